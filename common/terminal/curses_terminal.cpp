@@ -1,0 +1,1 @@
+#include "common/terminal/curses_terminal.h"

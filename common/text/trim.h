@@ -1,0 +1,24 @@
+#pragma once
+// Trimming, cutting and comment helpers shared by every reader.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace text {
+
+std::string TrimLeft(std::string_view text);
+std::string TrimRight(std::string_view text);
+std::string Trim(std::string_view text);
+// The first `length` characters (all of them when shorter).
+std::string Cut(std::string_view text, std::size_t length);
+// Everything before the first "#".
+std::string StripComment(std::string_view text);
+// Comment removed and leading blanks removed: how a line looks where a record may start.
+std::string RecordStartLine(std::string_view text);
+// ASCII letters a-z upper-cased; other characters unchanged.
+std::string UpperText(std::string_view text);
+// Replaces the first occurrence of `from` by `to`; false when there is none.
+bool ReplaceFirst(std::string& text, char from, char to);
+
+}  // namespace text
