@@ -1,0 +1,121 @@
+#include "common/screen/scrolling_list.h"
+
+#include <algorithm>
+
+#include "common/screen/kit.h"
+
+namespace screen {
+namespace {
+
+constexpr int kWindowRows = 12;
+constexpr std::uint8_t kUpMarker = 30, kDownMarker = 31;
+
+}  // namespace
+
+ScrollingList::ScrollingList(const app::Context& context, ScrollingListLayout layout, int count,
+                             Label label, MarkOf mark)
+    : context_(context),
+      layout_(std::move(layout)),
+      count_(count),
+      label_(std::move(label)),
+      mark_(std::move(mark)) {}
+
+void ScrollingList::Draw() {
+  Screen& screen = context_.screen;
+  DrawFrame(screen, layout_.x, layout_.y, layout_.x + layout_.width, layout_.y + 17,
+            context_.scheme);
+  context_.Colour(Role::kTitle);
+  screen.WriteAt(layout_.x + 2, layout_.y + 2, layout_.title);
+  context_.Colour(Role::kText);
+  DrawWindow();
+}
+
+void ScrollingList::DrawWindow() {
+  Screen& screen = context_.screen;
+  const int x = layout_.x, y = layout_.y;
+  screen.SetBackground(context_.scheme[Role::kBackground]);
+  context_.Colour(Role::kScrollMarker);
+  screen.PutChar(x + 2, y + 3, first_ > 0 ? kUpMarker : ' ');
+  screen.PutChar(x + 2, y + 16, first_ + kWindowRows < count_ ? kDownMarker : ' ');
+  for (int row = 0; row < kWindowRows; ++row) {
+    context_.Colour(Role::kText);
+    screen.WriteAt(x + 1, y + 4 + row, std::string(layout_.width - 1, ' '));
+    if (first_ + row >= count_) continue;
+    PaintRow(row, false);
+  }
+  context_.Colour(Role::kText);
+  row_ = 0;
+  if (count_ > 0) PaintRow(0, true);
+}
+
+void ScrollingList::PaintRow(int row, bool underBar) {
+  const int index = first_ + row;
+  const Mark mark = mark_ ? mark_(index) : Mark::kNone;
+  const int y = layout_.y + 4 + row;
+  Screen& screen = context_.screen;
+  screen.SetTextColour(RowTextColour(context_.scheme, mark, false));
+  screen.WriteAt(layout_.x + 2, y, label_(index));
+  const Role background = underBar ? Role::kBarBackground : Role::kBackground;
+  PaintBar(screen, layout_.x + 1, y, layout_.x + layout_.width - 1, y,
+           RowTextColour(context_.scheme, mark, underBar), context_.scheme[background]);
+  context_.Colour(Role::kText);
+}
+
+void ScrollingList::MoveBar(int row) {
+  PaintRow(row_, false);
+  row_ = row;
+  PaintRow(row_, true);
+}
+
+void ScrollingList::ShowFrom(int first) {
+  first_ = first;
+  DrawWindow();
+}
+
+void ScrollingList::RefreshCurrent() {
+  if (count_ > 0) PaintRow(row_, true);
+}
+
+ListKey ScrollingList::HandleKey(std::uint8_t key) {
+  if (count_ == 0 && key != keys::kEnter && key != keys::kEsc && key != keys::kF1) {
+    return ListKey::kIgnored;
+  }
+  switch (key) {
+    case keys::kUp:
+      if (row_ > 0) {
+        MoveBar(row_ - 1);
+        return ListKey::kMoved;
+      }
+      [[fallthrough]];
+    case keys::kPageUp:
+    case keys::kLeft:
+      if (first_ == 0) return ListKey::kIgnored;
+      ShowFrom(std::max(0, first_ - kWindowRows));
+      return ListKey::kMoved;
+    case keys::kDown:
+      if (current() + 1 >= count_) return ListKey::kIgnored;
+      if (row_ < kWindowRows - 1) {
+        MoveBar(row_ + 1);
+      } else {
+        ShowFrom(current() + 1);
+      }
+      return ListKey::kMoved;
+    case keys::kPageDown:
+    case keys::kRight:
+      if (first_ + kWindowRows >= count_) return ListKey::kIgnored;
+      ShowFrom(first_ + kWindowRows);
+      return ListKey::kMoved;
+    case keys::kF1:
+      if (!layout_.help) return ListKey::kIgnored;
+      ShowHelp(context_, *layout_.help);
+      return ListKey::kMoved;
+    case keys::kEnter:
+      return ListKey::kEnter;
+    case keys::kEsc:
+      return ListKey::kEsc;
+    default:
+      return ListKey::kOther;
+  }
+}
+
+}  // namespace screen
