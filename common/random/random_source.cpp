@@ -30,8 +30,7 @@ std::int32_t RandomSource::Between(std::int32_t lowest, std::int32_t highest) {
 }
 
 std::uint64_t ClockSeed() {
-  return static_cast<std::uint64_t>(
-      std::chrono::system_clock::now().time_since_epoch().count());
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 }  // namespace random_source

@@ -20,9 +20,9 @@ enum class Role : int {
   kError = 6,
   kText = 7,
   kBarText = 8,
-  kMarkedText = 9,         // first marked state
-  kBarMarkedText = 10,     // bar on an entry in the first marked state
-  kMarkedTwiceText = 11,   // second marked state
+  kMarkedText = 9,        // first marked state
+  kBarMarkedText = 10,    // bar on an entry in the first marked state
+  kMarkedTwiceText = 11,  // second marked state
   kBarMarkedTwiceText = 12,
   kHelpTitle = 13,
   kHelpText = 14,
@@ -30,7 +30,7 @@ enum class Role : int {
 
 class ColourScheme {
  public:
-  static constexpr std::array<std::uint8_t, 15> kDefaults = {0, 7, 7, 9, 2, 2, 4, 7,
+  static constexpr std::array<std::uint8_t, 15> kDefaults = {0, 7, 7, 9,  2,  2, 4, 7,
                                                              0, 8, 8, 15, 15, 4, 7};
   ColourScheme() : colours_(kDefaults) {}
   int operator[](Role role) const { return colours_[static_cast<int>(role)]; }

@@ -31,8 +31,7 @@ struct Editor {
 
 }  // namespace
 
-void EditLine(Screen& screen, Keyboard& keyboard, std::string& text, int x, int y,
-              int maxLength) {
+void EditLine(Screen& screen, Keyboard& keyboard, std::string& text, int x, int y, int maxLength) {
   Editor editor{text, static_cast<std::size_t>(std::max(maxLength, 0))};
   screen.SetCursorShape(CursorShape::kNormal);
   for (;;) {

@@ -2,7 +2,9 @@
 
 namespace screen {
 
-void WaitAnyKey(Keyboard& keyboard) { keyboard.ReadKeyCode(); }
+void WaitAnyKey(Keyboard& keyboard) {
+  keyboard.ReadKeyCode();
+}
 
 char ReadYesNo(Keyboard& keyboard) {
   for (;;) {

@@ -18,7 +18,11 @@ void ClearBox(Screen& screen, int x1, int y1, int x2, int y2);
 // (background AND 7) * 16 + (text AND 143), characters untouched.
 void PaintBar(Screen& screen, int x1, int y1, int x2, int y2, int text, int background);
 
-inline std::int16_t Min(std::int16_t a, std::int16_t b) { return std::min(a, b); }
-inline std::int16_t Max(std::int16_t a, std::int16_t b) { return std::max(a, b); }
+inline std::int16_t Min(std::int16_t a, std::int16_t b) {
+  return std::min(a, b);
+}
+inline std::int16_t Max(std::int16_t a, std::int16_t b) {
+  return std::max(a, b);
+}
 
 }  // namespace screen

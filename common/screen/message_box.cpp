@@ -18,8 +18,7 @@ void ShowError(const app::Context& context, const Box& box, std::string_view tex
   context.screen.Clear();
 }
 
-char AskYesNo(const app::Context& context, const Box& box, std::string_view question,
-              Role role) {
+char AskYesNo(const app::Context& context, const Box& box, std::string_view question, Role role) {
   DrawMessage(context, box, question, role);
   return ReadYesNo(context.keyboard);
 }

@@ -5,8 +5,12 @@
 namespace screen {
 namespace {
 
-bool OnPage(int x, int y) { return x >= 1 && x <= kColumns && y >= 1 && y <= kRows; }
-int IndexOf(int x, int y) { return (y - 1) * kColumns + (x - 1); }
+bool OnPage(int x, int y) {
+  return x >= 1 && x <= kColumns && y >= 1 && y <= kRows;
+}
+int IndexOf(int x, int y) {
+  return (y - 1) * kColumns + (x - 1);
+}
 
 }  // namespace
 

@@ -11,15 +11,15 @@ void Paint(const app::Context& context, const ShortListLayout& layout, int index
     PaintBar(context.screen, layout.barLeft, row, layout.barRight, row,
              context.scheme[Role::kBarText], context.scheme[Role::kBarBackground]);
   } else {
-    PaintBar(context.screen, layout.barLeft, row, layout.barRight, row,
-             context.scheme[Role::kText], context.scheme[Role::kBackground]);
+    PaintBar(context.screen, layout.barLeft, row, layout.barRight, row, context.scheme[Role::kText],
+             context.scheme[Role::kBackground]);
   }
 }
 
 }  // namespace
 
-ShortListChoice RunShortList(const app::Context& context, const ShortListLayout& layout,
-                             int start, const std::function<bool(std::uint8_t)>& ownerKey) {
+ShortListChoice RunShortList(const app::Context& context, const ShortListLayout& layout, int start,
+                             const std::function<bool(std::uint8_t)>& ownerKey) {
   int current = start;
   Paint(context, layout, current, true);
   for (;;) {

@@ -26,7 +26,6 @@ struct ShortListChoice {
 // Bar starts on `start`. Enter ends the list; `ownerKey`, when given and true for a key,
 // ends it too with that key. Every other key is ignored.
 ShortListChoice RunShortList(const app::Context& context, const ShortListLayout& layout,
-                             int start = 0,
-                             const std::function<bool(std::uint8_t)>& ownerKey = {});
+                             int start = 0, const std::function<bool(std::uint8_t)>& ownerKey = {});
 
 }  // namespace screen

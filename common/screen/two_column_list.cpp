@@ -42,7 +42,9 @@ int TwoColumnList::ColumnOf(int position) const {
   return position < kColumnRows ? x_ + 2 : x_ + 41;
 }
 
-int TwoColumnList::RowOf(int position) const { return y_ + 4 + position % kColumnRows; }
+int TwoColumnList::RowOf(int position) const {
+  return y_ + 4 + position % kColumnRows;
+}
 
 void TwoColumnList::DrawPage() {
   Screen& screen = context_.screen;

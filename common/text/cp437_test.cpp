@@ -26,7 +26,9 @@ TEST(Cp437, TypedCharactersMapBackWhereTheCodePageHasThem) {
   }
 }
 
-TEST(Cp437, Utf8OfBoxLine) { EXPECT_EQ(Cp437ToUtf8("\xC9\xCD"), "\u2554\u2550"); }
+TEST(Cp437, Utf8OfBoxLine) {
+  EXPECT_EQ(Cp437ToUtf8("\xC9\xCD"), "\u2554\u2550");
+}
 
 }  // namespace
 }  // namespace text

@@ -12,7 +12,9 @@ LineReader::LineReader(std::string content, std::size_t maxLength, std::string f
   if (end_ == std::string::npos) end_ = content_.size();
 }
 
-bool LineReader::AtEnd() const { return pos_ >= end_; }
+bool LineReader::AtEnd() const {
+  return pos_ >= end_;
+}
 
 std::optional<std::string> LineReader::Next() {
   if (AtEnd()) return std::nullopt;

@@ -23,7 +23,10 @@ TEST(LineReader, AcceptsLfAndCrlfEndsAndALastLineWithoutEnd) {
 
 TEST(LineReader, CtrlZEndsTheFile) {
   EXPECT_EQ(AllLines("a\r\nb\x1a\r\nc\r\n", 80), (std::vector<std::string>{"a", "b"}));
-  EXPECT_TRUE(AllLines("\x1a" "abc", 80).empty());
+  EXPECT_TRUE(AllLines("\x1a"
+                       "abc",
+                       80)
+                  .empty());
 }
 
 TEST(LineReader, CutsLongLinesAtTheFormatsLengthAndSkipsTheRest) {

@@ -12,11 +12,25 @@ struct NumberCase {
 
 TEST(ReadNumber, FollowsTheDataFilesNumberRule) {
   const NumberCase cases[] = {
-      {"12", 12},        {"  12", 12},      {"-7", -7},           {"+7", 7},
-      {"$1F", 31},       {"$ff", 255},      {"-$10", -16},        {"0", 0},
-      {"", std::nullopt}, {"  ", std::nullopt}, {"12 ", std::nullopt}, {"1 2", std::nullopt},
-      {"12a", std::nullopt}, {"-", std::nullopt}, {"$", std::nullopt}, {"$G", std::nullopt},
-      {"1.5", std::nullopt}, {"- 3", std::nullopt}, {"99999999999", std::nullopt},
+      {"12", 12},
+      {"  12", 12},
+      {"-7", -7},
+      {"+7", 7},
+      {"$1F", 31},
+      {"$ff", 255},
+      {"-$10", -16},
+      {"0", 0},
+      {"", std::nullopt},
+      {"  ", std::nullopt},
+      {"12 ", std::nullopt},
+      {"1 2", std::nullopt},
+      {"12a", std::nullopt},
+      {"-", std::nullopt},
+      {"$", std::nullopt},
+      {"$G", std::nullopt},
+      {"1.5", std::nullopt},
+      {"- 3", std::nullopt},
+      {"99999999999", std::nullopt},
   };
   for (const NumberCase& c : cases) {
     EXPECT_EQ(ReadNumber(c.text), c.expected) << "text \"" << c.text << "\"";

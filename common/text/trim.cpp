@@ -12,7 +12,9 @@ std::string TrimRight(std::string_view text) {
   return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
 }
 
-std::string Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }
+std::string Trim(std::string_view text) {
+  return TrimRight(TrimLeft(text));
+}
 
 std::string Cut(std::string_view text, std::size_t length) {
   return std::string(text.substr(0, length));
@@ -22,7 +24,9 @@ std::string StripComment(std::string_view text) {
   return std::string(text.substr(0, text.find('#')));
 }
 
-std::string RecordStartLine(std::string_view text) { return TrimLeft(StripComment(text)); }
+std::string RecordStartLine(std::string_view text) {
+  return TrimLeft(StripComment(text));
+}
 
 std::string UpperText(std::string_view text) {
   std::string result(text);

@@ -1,0 +1,41 @@
+#include "common/screen/colour_scheme.h"
+
+#include <gtest/gtest.h>
+
+#include "common/testing/harness.h"
+
+namespace screen {
+namespace {
+
+using testing_support::TempFolder;
+
+TEST(LoadColours, DefaultsWithoutAFile) {
+  TempFolder folder;
+  ColourScheme scheme = LoadColours(files::FileRoot(folder.path()));
+  EXPECT_EQ(scheme[Role::kError], 4);
+  EXPECT_EQ(scheme[Role::kScrollMarker], 9);
+  EXPECT_EQ(scheme[Role::kBarMarkedTwiceText], 15);
+}
+
+TEST(LoadColours, FifteenBytesInIndexOrderTheRestIgnored) {
+  TempFolder folder;
+  std::string bytes;
+  for (int i = 0; i < 20; ++i) bytes += static_cast<char>(i + 1);
+  folder.Write("colour.ini", bytes);
+  ColourScheme scheme = LoadColours(files::FileRoot(folder.path()));
+  EXPECT_EQ(scheme[Role::kBackground], 1);
+  EXPECT_EQ(scheme[Role::kHelpText], 15);
+}
+
+TEST(LoadColours, AShortFileKeepsTheDefaultsForTheMissingBytes) {
+  TempFolder folder;
+  folder.Write("colour.ini", std::string("\x01\x02\x03", 3));
+  ColourScheme scheme = LoadColours(files::FileRoot(folder.path()));
+  EXPECT_EQ(scheme[Role::kBackground], 1);
+  EXPECT_EQ(scheme[Role::kBarBackground], 3);
+  EXPECT_EQ(scheme[Role::kScrollMarker], 9);
+  EXPECT_EQ(scheme[Role::kHelpText], 7);
+}
+
+}  // namespace
+}  // namespace screen

@@ -1,0 +1,94 @@
+#include "common/screen/edit_line.h"
+
+#include <gtest/gtest.h>
+
+#include "common/testing/harness.h"
+
+namespace screen {
+namespace {
+
+using testing_support::Harness;
+
+struct EditCase {
+  const char* name;
+  std::string start;
+  std::vector<std::uint8_t> keys;  // Enter is added
+  std::string expected;
+};
+
+TEST(EditLine, KeyRules) {
+  const std::vector<EditCase> cases = {
+      {"typing inserts at the start of a prefilled text", "bc", {'a'}, "abc"},
+      {"End then typing appends", "ab", {keys::kEnd, 'c'}, "abc"},
+      {"backspace at the start does nothing", "ab", {keys::kBackspace}, "ab"},
+      {"backspace deletes before the position", "ab", {keys::kEnd, keys::kBackspace}, "a"},
+      {"delete removes the character at the position", "abc", {keys::kDelete}, "bc"},
+      {"delete past the end does nothing", "ab", {keys::kEnd, keys::kDelete}, "ab"},
+      {"Esc empties and editing goes on", "abc", {keys::kEsc, 'x'}, "x"},
+      {"Right stops on the last character",
+       "ab",
+       {keys::kRight, keys::kRight, keys::kRight, 'X'},
+       "aXb"},
+      {"Home goes back", "ab", {keys::kEnd, keys::kHome, 'X'}, "Xab"},
+      {"Left stops at 1", "ab", {keys::kLeft, 'X'}, "Xab"},
+      {"overwrite replaces at the position",
+       "abc",
+       {keys::kInsert, keys::kInsert, keys::kInsert, 'X', 'Y'},
+       "XYc"},
+      {"overwrite appends past the end", "ab", {keys::kInsert, keys::kEnd, 'c'}, "abc"},
+      {"Page Up enters the character 201", "", {keys::kPageUp}, "\xC9"},
+  };
+  for (const EditCase& c : cases) {
+    Harness h;
+    for (std::uint8_t k : c.keys) h.keys.Press(k);
+    h.keys.Press(keys::kEnter);
+    std::string text = c.start;
+    EditLine(h.screen, h.keys, text, 10, 5, 12);
+    EXPECT_EQ(text, c.expected) << c.name;
+    EXPECT_EQ(h.screen.cursorShape(), CursorShape::kHidden) << c.name;
+  }
+}
+
+TEST(EditLine, FullFieldKeepsCursorOnTheLastCharacterAndReplacesIt) {
+  for (bool overwrite : {false, true}) {
+    Harness h;
+    if (overwrite) h.keys.Press(keys::kInsert);
+    h.keys.Type("abcdefghijkl").Type("Z").Press(keys::kEnter);
+    std::string text;
+    EditLine(h.screen, h.keys, text, 10, 5, 12);
+    EXPECT_EQ(text, "abcdefghijkZ") << overwrite;
+    EXPECT_EQ(h.Text(10, 5, 13), "abcdefghijkZ ");
+  }
+}
+
+TEST(EditLine, ShowsTheTextAndBlanksWhatWasDeleted) {
+  Harness h;
+  h.keys.Press({keys::kEnd, keys::kBackspace, keys::kEnter});
+  std::string text = "abc";
+  EditLine(h.screen, h.keys, text, 10, 5, 12);
+  EXPECT_EQ(h.Text(10, 5, 4), "ab  ");
+  EXPECT_EQ(h.screen.cursorX(), 12);
+}
+
+TEST(EditLine, CursorShapesFollowTheMode) {
+  struct ShapeCase {
+    std::vector<std::uint8_t> keys;
+    CursorShape expected;
+  };
+  const ShapeCase cases[] = {
+      {{}, CursorShape::kNormal},
+      {{keys::kInsert}, CursorShape::kOverwrite},
+      {{keys::kInsert, keys::kInsert}, CursorShape::kInsert},
+  };
+  for (const ShapeCase& c : cases) {
+    Harness h;
+    for (std::uint8_t k : c.keys) h.keys.Press(k);
+    std::string text;
+    // The script runs out while editing, which shows the shape in use at that moment.
+    EXPECT_THROW(EditLine(h.screen, h.keys, text, 1, 1, 5), testing_support::ScriptExhausted);
+    EXPECT_EQ(h.screen.cursorShape(), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace screen

@@ -1,0 +1,50 @@
+#include "common/screen/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include "common/screen/key_input.h"
+#include "common/testing/harness.h"
+
+namespace screen {
+namespace {
+
+using testing_support::Harness;
+
+TEST(MessageBox, ErrorWaitsForAKeyAndClearsTheScreen) {
+  Harness h;
+  h.keys.Press(keys::kF1);
+  bool sawMessage = false;
+  struct Watch : Keyboard {
+    Harness& h;
+    bool& saw;
+    Watch(Harness& h, bool& saw) : h(h), saw(saw) {}
+    std::uint8_t ReadKeyCode() override {
+      saw = h.Text(29, 12, 23) == "WORLDS.TXT is missing !" &&
+            h.Attribute(29, 12) == h.scheme[Role::kError];
+      return h.keys.ReadKeyCode();
+    }
+  } watch(h, sawMessage);
+  app::Context context{h.screen, watch, h.scheme, h.random, h.files};
+  ShowError(context, {27, 10, 53, 14, 29, 12}, "WORLDS.TXT is missing !");
+  EXPECT_TRUE(sawMessage);
+  EXPECT_EQ(h.Text(27, 10, 27), std::string(27, ' '));
+  EXPECT_EQ(h.screen.textColour(), h.scheme[Role::kText]);
+}
+
+TEST(YesNo, ReadsUntilYOrNInEitherCase) {
+  Harness h;
+  h.keys.Press({'x', keys::kEnter, keys::kUp, 'y', 'n'});
+  EXPECT_EQ(ReadYesNo(h.keys), 'Y');
+  EXPECT_EQ(ReadYesNo(h.keys), 'N');
+}
+
+TEST(YesNo, AskShowsTheQuestionInThePromptColour) {
+  Harness h;
+  h.keys.Press('N');
+  EXPECT_EQ(AskYesNo(h.context(), {28, 10, 56, 14, 30, 12}, "Roll another character ? "), 'N');
+  EXPECT_EQ(h.Text(30, 12, 25), "Roll another character ? ");
+  EXPECT_EQ(h.Attribute(30, 12), h.scheme[Role::kPrompt]);
+}
+
+}  // namespace
+}  // namespace screen
