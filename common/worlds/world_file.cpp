@@ -1,0 +1,41 @@
+#include "common/worlds/world_file.h"
+
+#include "common/text/line_reader.h"
+#include "common/text/trim.h"
+
+namespace worlds {
+namespace {
+
+WorldEntry ParseLine(const std::string& line, const text::LineReader& reader) {
+  WorldEntry world;
+  const std::size_t first = line.find(';');
+  if (first == std::string::npos) {
+    reader.Report("no \";\": empty name and code");
+    return world;
+  }
+  world.name = text::Cut(line.substr(0, first), 20);
+  const std::string rest = text::TrimLeft(line.substr(first + 1));
+  const std::size_t second = rest.find(';');
+  if (second == std::string::npos) {
+    reader.Report("code not closed by \";\": empty code");
+    return world;
+  }
+  world.code = text::TrimRight(text::Cut(rest.substr(0, second), 3));
+  return world;
+}
+
+}  // namespace
+
+std::vector<WorldEntry> ParseWorlds(const std::string& content,
+                                    text::Diagnostics* diagnostics) {
+  text::LineReader reader(content, text::kShortLine, "worlds.txt", diagnostics);
+  std::vector<WorldEntry> worlds;
+  while (auto raw = reader.Next()) {
+    const std::string line = text::RecordStartLine(*raw);
+    if (line.empty()) continue;
+    worlds.push_back(ParseLine(line, reader));
+  }
+  return worlds;
+}
+
+}  // namespace worlds

@@ -1,0 +1,41 @@
+#include "common/worlds/world_list.h"
+
+#include "common/screen/message_box.h"
+#include "common/screen/scrolling_list.h"
+#include "common/worlds/world_file.h"
+
+namespace worlds {
+
+std::vector<WorldEntry> ReadWorlds(const app::Context& context) {
+  if (!context.files.FileExists("worlds.txt")) {
+    context.screen.Clear();
+    screen::ShowError(context, {27, 10, 53, 14, 29, 12}, "WORLDS.TXT is missing !");
+    throw app::ProgramEnd{};
+  }
+  return ParseWorlds(context.files.ReadFile("worlds.txt").value_or(""));
+}
+
+WorldEntry SelectWorld(const app::Context& context, std::vector<WorldEntry>& worlds) {
+  if (worlds.empty()) {
+    // Nothing to choose: say so rather than keep the user in an empty list.
+    context.screen.Clear();
+    screen::ShowError(context, {24, 10, 56, 14, 26, 12}, "WORLDS.TXT holds no world !");
+    throw app::ProgramEnd{};
+  }
+  screen::ScrollingList list(context, {28, 4, 24, "Select world : ", screen::HelpTopic::kWorlds},
+                             static_cast<int>(worlds.size()),
+                             [&](int i) { return worlds[i].name; });
+  list.Draw();
+  while (list.HandleKey(context.keyboard.ReadKeyCode()) != screen::ListKey::kEnter) {
+  }
+  WorldEntry chosen = worlds[list.current()];
+  KeepWorld(worlds, chosen);
+  context.screen.Clear();
+  return chosen;
+}
+
+void KeepWorld(std::vector<WorldEntry>& worlds, const WorldEntry& world) {
+  worlds.assign(1, world);
+}
+
+}  // namespace worlds
