@@ -26,8 +26,7 @@ WorldEntry ParseLine(const std::string& line, const text::LineReader& reader) {
 
 }  // namespace
 
-std::vector<WorldEntry> ParseWorlds(const std::string& content,
-                                    text::Diagnostics* diagnostics) {
+std::vector<WorldEntry> ParseWorlds(const std::string& content, text::Diagnostics* diagnostics) {
   text::LineReader reader(content, text::kShortLine, "worlds.txt", diagnostics);
   std::vector<WorldEntry> worlds;
   while (auto raw = reader.Next()) {

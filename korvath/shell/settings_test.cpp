@@ -1,0 +1,85 @@
+#include "korvath/shell/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "common/testing/harness.h"
+
+namespace shell {
+namespace {
+
+using testing_support::TempFolder;
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  files::FileRoot files{folder.path()};
+  std::vector<worlds::WorldEntry> worlds = {{"First", "MK"}, {"Dunes", "DS"}, {"Second", "MK"}};
+  Settings Parse(const std::string& content) { return ParseSettings(content, worlds, files); }
+};
+
+TEST_F(SettingsTest, EmptyFileGivesTheDefaults) {
+  Settings s = Parse("");
+  EXPECT_EQ(s.mode, '-');
+  EXPECT_EQ(s.spellbookAnswer, '-');
+  EXPECT_TRUE(s.longSheet);
+  EXPECT_EQ(s.rollingMethod, "-");
+  EXPECT_FALSE(s.world.has_value());
+  EXPECT_EQ(s.skillMaximum, 95);
+}
+
+TEST_F(SettingsTest, KeysInAnyCaseWithBlanksAndComments) {
+  Settings s = Parse("  mode =  player  # who plays\r\nSaveFile=short\nspellbook = y\n");
+  EXPECT_EQ(s.mode, 'P');
+  EXPECT_FALSE(s.longSheet);
+  EXPECT_EQ(s.spellbookAnswer, 'Y');
+  EXPECT_EQ(Parse("MODE=dm").mode, 'D');
+  EXPECT_EQ(Parse("MODE=raise").mode, '-');
+  EXPECT_EQ(Parse("# MODE=DM").mode, '-');
+}
+
+TEST_F(SettingsTest, WorldByExactCodeTheLastOfEqualCodesWins) {
+  EXPECT_EQ(Parse("WORLD = MK").world->name, "Second");
+  EXPECT_EQ(Parse("WORLD=DS").world->name, "Dunes");
+  EXPECT_FALSE(Parse("WORLD=ds").world.has_value());
+  EXPECT_FALSE(Parse("WORLD=XX").world.has_value());
+  EXPECT_EQ(Parse("WORLD=DS\nWORLD=XX").world->name, "Dunes");
+}
+
+TEST_F(SettingsTest, RollingMethodValues) {
+  folder.Write("my.mth", "x");
+  EXPECT_EQ(Parse("ROLLING METHOD = enter").rollingMethod, "8");
+  EXPECT_EQ(Parse("Rolling Method=3").rollingMethod, "3");
+  EXPECT_EQ(Parse("ROLLING METHOD=7").rollingMethod, "-");
+  EXPECT_EQ(Parse("ROLLING METHOD=my.mth").rollingMethod, "my.mth");
+  EXPECT_EQ(Parse("ROLLING METHOD=none.mth").rollingMethod, "-");
+  EXPECT_EQ(Parse("ROLLING METHOD=1\nROLLING METHOD=my.mth").rollingMethod, "1");
+  EXPECT_EQ(Parse("ROLLING METHOD=my.mth\nROLLING METHOD=2").rollingMethod, "2");
+}
+
+TEST_F(SettingsTest, SkillMaximumKeepsTheLowEightBits) {
+  EXPECT_EQ(Parse("SKILL MAXIMUM = 80").skillMaximum, 80);
+  EXPECT_EQ(Parse("SKILL MAXIMUM = 300").skillMaximum, 44);
+  EXPECT_EQ(Parse("SKILL MAXIMUM = 80\nSKILL MAXIMUM = lots").skillMaximum, 95);
+}
+
+TEST_F(SettingsTest, AnInvalidLaterValueLeavesTheEarlierOne) {
+  EXPECT_EQ(Parse("SPELLBOOK=N\nSPELLBOOK=maybe").spellbookAnswer, 'N');
+}
+
+TEST_F(SettingsTest, OneLineCanMatchSeveralKeys) {
+  // "SPELLBOOK" and "MODE" both occur; the value is the same text for both.
+  Settings s = Parse("MODE SPELLBOOK = N");
+  EXPECT_EQ(s.spellbookAnswer, 'N');
+  EXPECT_EQ(s.mode, '-');
+}
+
+TEST_F(SettingsTest, NoIniOrNoFileGivesTheDefaults) {
+  folder.Write("korvath.ini", "MODE=DM\n");
+  EXPECT_EQ(ReadSettings(files, worlds, false).mode, 'D');
+  EXPECT_EQ(ReadSettings(files, worlds, true).mode, '-');
+  TempFolder empty;
+  EXPECT_EQ(ReadSettings(files::FileRoot(empty.path()), worlds, false).mode, '-');
+}
+
+}  // namespace
+}  // namespace shell
