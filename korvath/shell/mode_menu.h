@@ -1,0 +1,11 @@
+#pragma once
+// The menu of the three generation modes.
+
+#include "common/app/context.h"
+
+namespace shell {
+
+// Player 'P', Dungeon Master 'D' or Raise level 'R'; the menu is removed afterwards.
+char SelectMode(const app::Context& context);
+
+}  // namespace shell

@@ -1,0 +1,75 @@
+#include "korvath/shell/mode_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "common/screen/keyboard.h"
+#include "common/testing/harness.h"
+
+namespace shell {
+namespace {
+
+using namespace screen::keys;
+using testing_support::Harness;
+
+TEST(SelectMode, LinesGiveTheirModes) {
+  struct Case {
+    std::vector<std::uint8_t> keys;
+    char mode;
+  };
+  const Case cases[] = {
+      {{kEnter}, 'P'},
+      {{kDown, kEnter}, 'D'},
+      {{kDown, kDown, kDown, kEnter}, 'R'},
+      {{kUp, kDown, kUp, kEnter}, 'P'},
+      {{kEsc, 'x', kDown, kEnter}, 'D'},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    for (auto k : c.keys) h.keys.Press(k);
+    EXPECT_EQ(SelectMode(h.context()), c.mode);
+    EXPECT_EQ(h.Text(30, 8, 22), std::string(22, ' '));  // the menu is removed
+  }
+}
+
+TEST(SelectMode, DrawsTheMenuWithTheBarOnPlayer) {
+  Harness h;
+  try {
+    SelectMode(h.context());
+  } catch (const testing_support::ScriptExhausted&) {
+  }
+  EXPECT_EQ(h.Text(31, 10, 18), "  Select method : ");
+  EXPECT_EQ(h.Attribute(31, 10), h.scheme[screen::Role::kTitle]);
+  EXPECT_EQ(h.Text(31, 12, 18), "  Player          ");
+  EXPECT_EQ(h.Text(31, 13, 18), "  Dungeon Master  ");
+  EXPECT_EQ(h.Text(31, 14, 18), "  Raise level     ");
+  EXPECT_EQ(h.Attribute(31, 12), 0x70);
+  EXPECT_EQ(h.Attribute(49, 12), 0x70);
+  EXPECT_EQ(h.Attribute(50, 12), h.scheme[screen::Role::kFrame]);
+  EXPECT_EQ(h.Attribute(31, 13), 0x07);
+}
+
+TEST(SelectMode, HelpAndBackLeavesTheBarUnchanged) {
+  Harness h;
+  h.keys.Press({kDown, kF1, kEnter});
+  // After the help screen the bar must still be on Dungeon Master; Enter picks it.
+  struct Spy : screen::Keyboard {
+    Harness& h;
+    int reads = 0;
+    explicit Spy(Harness& h) : h(h) {}
+    std::uint8_t ReadKeyCode() override {
+      if (reads == 3) {
+        EXPECT_EQ(h.Attribute(31, 13), 0x70);
+        EXPECT_EQ(h.Attribute(31, 12), 0x07);
+        EXPECT_EQ(h.Text(31, 10, 18), "  Select method : ");
+      }
+      ++reads;
+      return h.keys.ReadKeyCode();
+    }
+  } spy(h);
+  h.keys.Press(kEnter);
+  app::Context context{h.screen, spy, h.scheme, h.random, h.files};
+  EXPECT_EQ(SelectMode(context), 'D');
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,15 @@
+#pragma once
+// The steps of each generation mode, in their order.
+
+#include "common/app/context.h"
+#include "korvath/character/character.h"
+#include "korvath/shell/cycle_state.h"
+
+namespace shell {
+
+// Runs the steps of the cycle's mode on the character; sets stepFailed when a step finds
+// nothing to offer.
+void RunModeSteps(const app::Context& context, const RunState& run, CycleState& cycle,
+                  character::Character& character);
+
+}  // namespace shell
