@@ -1,0 +1,68 @@
+#include "korvath/attributes/method_fields.h"
+
+#include <gtest/gtest.h>
+
+namespace attributes {
+namespace {
+
+TEST(MethodFieldsTest, ReachableTotalsFollowTheDiceRules) {
+  EXPECT_EQ(ReachableTotals(UnlistedMethod()).lowest, 18);
+  EXPECT_EQ(ReachableTotals(UnlistedMethod()).highest, 108);
+  RollingMethod method = UnlistedMethod();
+  method.rerollUpTo = 2;    // dice of at least 3
+  method.raiseLowerTo = 4;  // counted as at least 4
+  method.baseValue = -2;
+  EXPECT_EQ(ReachableTotals(method).lowest, -12 + 18 * 4);
+  EXPECT_EQ(ReachableTotals(method).highest, -12 + 18 * 6);
+}
+
+TEST(MethodFieldsTest, EveryBuiltInMethodCanBeRolled) {
+  for (const char* world : {"FR", "DS"}) {
+    for (const BuiltInMethod& builtIn : MethodsOfWorld(world)) {
+      EXPECT_TRUE(CanRoll(builtIn.method)) << world << builtIn.menuLine;
+    }
+  }
+  EXPECT_TRUE(CanRoll(UnlistedMethod()));
+}
+
+TEST(MethodFieldsTest, MethodsWithUnreachableLimitsOrValuesOutOfRangeAreRefused) {
+  struct Case {
+    const char* what;
+    void (*change)(RollingMethod&);
+    bool rollable;
+  };
+  const Case cases[] = {
+      {"minimum sum at the highest total", [](RollingMethod& m) { m.minimumSum = 108; }, true},
+      {"minimum sum above the highest total", [](RollingMethod& m) { m.minimumSum = 109; }, false},
+      {"maximum sum at the lowest total",
+       [](RollingMethod& m) { m.minimumSum = 0, m.maximumSum = 18; }, true},
+      {"maximum sum below the lowest total",
+       [](RollingMethod& m) { m.minimumSum = 0, m.maximumSum = 17; }, false},
+      {"maximum sum below minimum sum",
+       [](RollingMethod& m) { m.minimumSum = 80, m.maximumSum = 79; }, false},
+      {"negative minimum sum", [](RollingMethod& m) { m.minimumSum = -1; }, false},
+      {"highest total below 0",
+       [](RollingMethod& m) { m.baseValue = -20, m.minimumSum = 0, m.maximumSum = 0; }, false},
+      {"five values", [](RollingMethod& m) { m.valuesToRoll = 5, m.valuesToTake = 5; }, false},
+      {"nineteen values", [](RollingMethod& m) { m.valuesToRoll = 19; }, false},
+      {"more taken than rolled", [](RollingMethod& m) { m.valuesToTake = 7; }, false},
+      {"ten dice", [](RollingMethod& m) { m.dicePerRoll = 10; }, false},
+      {"more dice counted than thrown", [](RollingMethod& m) { m.dicePerValue = 5; }, false},
+      {"five rolls per value", [](RollingMethod& m) { m.rollsPerValue = 5; }, false},
+      {"one-sided dice", [](RollingMethod& m) { m.sidesPerDie = 1; }, false},
+      {"reroll every result", [](RollingMethod& m) { m.rerollUpTo = 6; }, false},
+      {"raise above the sides", [](RollingMethod& m) { m.raiseLowerTo = 7; }, false},
+      {"base 21", [](RollingMethod& m) { m.baseValue = 21; }, false},
+      {"point-moving limits do not decide the rolling",
+       [](RollingMethod& m) { m.maximumTaken = -3, m.maximumAdded = 9; }, true},
+  };
+  for (const Case& c : cases) {
+    RollingMethod method = UnlistedMethod();
+    c.change(method);
+    EXPECT_EQ(CanRoll(method), c.rollable) << c.what;
+  }
+  EXPECT_FALSE(CanRoll(RollingMethod{}));
+}
+
+}  // namespace
+}  // namespace attributes
