@@ -1,0 +1,158 @@
+#include "korvath/sheet/long_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "korvath/sheet/sheet_test_characters.h"
+
+namespace sheet {
+namespace {
+
+using Lines = std::vector<std::string>;
+using test_characters::MakeClass;
+
+// A 78-column rule drawn by hand: its ends, its fill and its junctions (column, code).
+std::string Rule(char first, char fill, char last,
+                 std::initializer_list<std::pair<int, char>> junctions) {
+  std::string line = first + std::string(76, fill) + last;
+  for (const auto& [column, code] : junctions) line[column - 1] = code;
+  return line;
+}
+
+// The line whose text, after its frame character, starts with the label.
+std::string LineWith(const Lines& lines, const std::string& label) {
+  const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    return line.compare(1, label.size(), label) == 0;
+  });
+  return found == lines.end() ? std::string() : *found;
+}
+
+std::size_t IndexOf(const Lines& lines, const std::string& line) {
+  return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+}
+
+std::string WithoutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// The sides of a two-column line and the inside of a boxed line, trailing blanks dropped.
+std::string LeftSide(const std::string& line) {
+  return WithoutTrailingBlanks(line.substr(1, 37));
+}
+std::string RightSide(const std::string& line) {
+  return WithoutTrailingBlanks(line.substr(39, line.size() - 40));
+}
+std::string Inside(const std::string& line) {
+  return WithoutTrailingBlanks(line.substr(1, line.size() - 2));
+}
+
+TEST(LongSheet, WritesSpellImmunityByLevel) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "  Spell Immunity   :  -"},      {1, "  Spell Immunity   : 1st-lvl"},
+      {2, "  Spell Immunity   : 2nd-lvl"}, {3, "  Spell Immunity   : 3rd-lvl"},
+      {4, "  Spell Immunity   : 4th-lvl"}, {7, "  Spell Immunity   : 7th-lvl"},
+  };
+  for (const auto& [level, written] : cases) {
+    character::Character c = test_characters::Fighter();
+    c.abilityModifiers.spellImmunity = static_cast<std::int16_t>(level);
+    EXPECT_EQ(RightSide(LineWith(LongSheetLines(c), "  Max. Press")), written);
+  }
+}
+
+TEST(LongSheet, WritesRegenerationAsTurnsPerPoint) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "  Regeneration     : Nil"},
+      {1, "  Regeneration     : 1/1 turn"},
+      {6, "  Regeneration     : 1/6 turns"},
+  };
+  for (const auto& [turns, written] : cases) {
+    character::Character c = test_characters::Fighter();
+    c.abilityModifiers.regeneration = static_cast<std::int16_t>(turns);
+    EXPECT_EQ(LeftSide(LineWith(LongSheetLines(c), "  Regeneration")), written);
+  }
+}
+
+TEST(LongSheet, WritesTheOpenDoorsLockedValueOnlyAboveZero) {
+  character::Character c = test_characters::Fighter();
+  EXPECT_EQ(LeftSide(LineWith(LongSheetLines(c), "  Open Doors")), "  Open Doors       : 9");
+  c.abilityModifiers.openLockedDoors = 3;
+  EXPECT_EQ(LeftSide(LineWith(LongSheetLines(c), "  Open Doors")), "  Open Doors       : 9(3)");
+}
+
+TEST(LongSheet, WritesWizardAndPriestCountsThenPsionicsBetweenJoinAndSplit) {
+  character::Character c = test_characters::Multiclass();
+  c.priestSpellsPerLevel = {1, 2, 3, 4, 5, 6, 7, 8, 9};  // levels 8 and 9 are never written
+  c.psionicPowers = {1, 0, 12, 1};
+  const Lines lines = LongSheetLines(c);
+  const std::size_t join = IndexOf(lines, LineWith(lines, "  Charisma")) + 1;
+  ASSERT_LT(join + 8, lines.size());
+  EXPECT_EQ(lines[join], Rule('\xC7', '\xC4', '\xB6', {{39, '\xC1'}}));
+  EXPECT_EQ(Inside(lines[join + 1]), "  Spells :");
+  EXPECT_EQ(Inside(lines[join + 2]),
+            "  Level  : 1\xB3"
+            "2\xB3"
+            "3\xB3"
+            "4\xB3"
+            "5\xB3"
+            "6\xB3"
+            "7\xB3"
+            "8\xB3"
+            "9");
+  EXPECT_EQ(Inside(lines[join + 3]),
+            "  Wizard : 2\xB3"
+            "0\xB3"
+            "0\xB3"
+            "0\xB3"
+            "0\xB3"
+            "0\xB3"
+            "0\xB3"
+            "0\xB3"
+            "0");
+  EXPECT_EQ(Inside(lines[join + 4]),
+            "  Priest : 1\xB3"
+            "2\xB3"
+            "3\xB3"
+            "4\xB3"
+            "5\xB3"
+            "6\xB3"
+            "7");
+  EXPECT_EQ(lines[join + 5], Rule('\xC7', '\xC4', '\xB6', {}));
+  EXPECT_EQ(Inside(lines[join + 6]), "  Psionic Powers :");
+  EXPECT_EQ(Inside(lines[join + 7]),
+            "   Disciplines :  1 Sciences :  0 Devotions : 12 Defense Modes :  1");
+  EXPECT_EQ(lines[join + 8], Rule('\xC7', '\xC4', '\xB6', {{39, '\xC2'}}));
+}
+
+TEST(LongSheet, OpensTheSpellListWithAJoinWhenNoBoxPrecedesIt) {
+  character::Character c = test_characters::Fighter();
+  c.spells = {test_characters::Spell("Light", 1, "Player's Handbook", 172)};
+  const Lines lines = LongSheetLines(c);
+  const std::size_t open =
+      IndexOf(lines, Rule('\xC7', '\xC4', '\xB6', {{39, '\xC1'}, {43, '\xC2'}, {51, '\xC2'}}));
+  ASSERT_LT(open, lines.size());
+  EXPECT_EQ(LeftSide(lines[open - 2]), "  Slots left : 1");
+  EXPECT_EQ(lines.back(), Rule('\xC8', '\xCD', '\xBC', {{43, '\xCF'}, {51, '\xCF'}}));
+}
+
+TEST(LongSheet, WritesOverlongLinesUncutWithTheirClosingFrame) {
+  character::Character c = test_characters::Fighter();
+  c.classes = {MakeClass("Illusionist-Warlock", classes::kWizard, 10),
+               MakeClass("Weaponmaster-Knight", classes::kWarrior, 10),
+               MakeClass("Shadow-Dancer-Thief", classes::kRogue, 10)};
+  c.nonweaponProficiencies = {
+      test_characters::Nonweapon("Ancient History and Languages", 1, "Int -2")};
+  const Lines lines = LongSheetLines(c);
+  EXPECT_EQ(LineWith(lines, "  Class(es)"),
+            "\xBA  Class(es)    : Illusionist-Warlock(10),Weaponmaster-Knight(10),"
+            "Shadow-Dancer-Thief(10)\xBA");
+  const std::string proficiency = LineWith(lines, "  2 Long Sword(sp)");
+  EXPECT_EQ(proficiency.substr(37), " \xB3  1 Ancient History and Languages Int -2\xBA");
+}
+
+}  // namespace
+}  // namespace sheet

@@ -1,0 +1,31 @@
+#pragma once
+// The number and padding forms the character sheet and the summary screen write.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace sheet {
+
+// Box-drawing codes of code page 437 that the sheet uses.
+namespace codes {
+constexpr char kDivider = '\xB3';     // 179, single vertical
+constexpr char kFrame = '\xBA';       // 186, double vertical
+constexpr char kLastLine = '\xC8';    // 200, the sheet's last line holds it
+constexpr char kSingleLine = '\xC4';  // 196
+constexpr char kDoubleLine = '\xCD';  // 205
+}  // namespace codes
+
+// Appends blanks until the text holds `column` characters; a longer text is not cut.
+std::string PaddedTo(std::string text, std::size_t column);
+// Right-aligned in a field of `places` characters; a longer number takes the room it needs.
+std::string InPlaces(int value, int places);
+// Without leading blanks.
+std::string Plain(int value);
+// "+n" for a positive value, "-n" for a negative one, " 0" for zero.
+std::string Signed(int value);
+// The values plain, separated by code 179.
+std::string Separated(std::span<const std::uint8_t> values);
+
+}  // namespace sheet
