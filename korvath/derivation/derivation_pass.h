@@ -1,0 +1,14 @@
+#pragma once
+// Everything the scores, race, classes and experience grant, derived in its fixed order.
+
+#include "common/app/context.h"
+#include "korvath/character/character.h"
+
+namespace derivation {
+
+// The six ability lookups, then levels (asked on screen), hit points, THAC0, saving throws,
+// proficiency slots, spells per level, psionic powers and psionic strength. `mode` is 'P',
+// 'D' or 'R'.
+void RunDerivationPass(const app::Context& context, character::Character& character, char mode);
+
+}  // namespace derivation
