@@ -1,0 +1,61 @@
+#include "korvath/thieving/starting_skills.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "korvath/thieving/dexterity_adjustment.h"
+
+namespace thieving {
+namespace {
+
+constexpr std::string_view kKender = "Kender";
+
+ThievingSkills BaseSkills(const std::vector<classes::ClassEntry>& classes, bool kender) {
+  ThievingSkills skills{};
+  if (kender) skills = {5, 5, 5, 5, 5, 5, 40, -5};
+  for (const classes::ClassEntry& entry : classes) {
+    for (int k = 0; k < kSkillCount; ++k) {
+      skills[k] = std::max(skills[k], entry.thievingBase[k]);
+    }
+  }
+  return skills;
+}
+
+void AddRaceAdjustment(ThievingSkills& skills, const races::RaceEntry& race) {
+  for (int k = 0; k < kSkillCount; ++k) skills[k] += race.thievingAdjustment[k];
+}
+
+void AddDexterityAdjustment(ThievingSkills& skills, int dexterity) {
+  const auto adjustment = DexterityAdjustment(dexterity);
+  for (std::size_t k = 0; k < adjustment.size(); ++k) skills[k] += adjustment[k];
+}
+
+}  // namespace
+
+bool IsKender(const std::optional<races::RaceEntry>& race) {
+  return race && std::string_view(race->name).starts_with(kKender);
+}
+
+int ThievingPoints(const std::vector<classes::ClassEntry>& classes) {
+  int points = 0;
+  for (const classes::ClassEntry& entry : classes) {
+    points = std::max(points, (entry.level - entry.previousLevel) * entry.thievingPointsPerLevel);
+    if (entry.previousLevel == 0) {
+      points = entry.thievingPoints + points - entry.thievingPointsPerLevel;
+    }
+  }
+  return points;
+}
+
+StartingSkills StartingThievingSkills(const character::Character& character, char mode) {
+  const bool kender = IsKender(character.race);
+  StartingSkills start{BaseSkills(character.classes, kender), ThievingPoints(character.classes)};
+  const bool newCharacter = mode == 'P' || mode == 'D';
+  if (newCharacter && (start.points > 0 || kender)) {
+    if (start.points > 0 && character.race) AddRaceAdjustment(start.skills, *character.race);
+    AddDexterityAdjustment(start.skills, character.attributes[attributes::kDexterity].score);
+  }
+  return start;
+}
+
+}  // namespace thieving
