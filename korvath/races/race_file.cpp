@@ -1,0 +1,63 @@
+#include "korvath/races/race_file.h"
+
+#include "korvath/races/line_fields.h"
+#include "korvath/races/race_lines.h"
+#include "korvath/races/record_lines.h"
+
+namespace races {
+namespace {
+
+// Description, attribute limits and adjustments; false when the file ends inside them.
+bool ReadRaceScores(text::LineReader& reader, RaceEntry& race) {
+  const LineNotes note(reader);
+  auto description = ReadDescription(reader);
+  if (!description) return false;
+  race.description = std::move(*description);
+  auto limits = reader.Next();
+  if (!limits) return false;
+  ParseAttributeLimits(*limits, race, note);
+  auto adjustments = reader.Next();
+  if (!adjustments) return false;
+  ParseAdjustments(*adjustments, race, note);
+  return true;
+}
+
+// Classes, aliases, combinations and thieving adjustments.
+bool ReadRaceClasses(text::LineReader& reader, RaceEntry& race) {
+  const LineNotes note(reader);
+  auto classLines = ReadLinesThrough(reader, ';');
+  if (!classLines) return false;
+  race.classLimits = ParseClassLimits(*classLines, note);
+  auto aliasLines = ReadLinesThrough(reader, '.');
+  if (!aliasLines) return false;
+  race.classAliases = ParseClassAliases(*aliasLines, note);
+  auto combinationLines = ReadLinesThrough(reader, ';');
+  if (!combinationLines) return false;
+  race.classCombinations = ParseClassCombinations(*combinationLines, note);
+  auto thieving = reader.Next();
+  if (!thieving) return false;
+  race.thievingAdjustment = ParseThievingAdjustments(*thieving, note);
+  return true;
+}
+
+}  // namespace
+
+std::vector<RaceFileEntry> ParseRaces(const std::string& content, text::Diagnostics* diagnostics) {
+  text::LineReader reader(content, text::kShortLine, "races.txt", diagnostics);
+  std::vector<RaceFileEntry> races;
+  while (auto headerLine = NextHeaderLine(reader)) {
+    const RaceHeader header = ParseRaceHeader(*headerLine, LineNotes(reader));
+    RaceFileEntry entry;
+    entry.race.name = header.name;
+    entry.race.size = header.size;
+    entry.worlds = header.worlds;
+    if (!ReadRaceScores(reader, entry.race) || !ReadRaceClasses(reader, entry.race)) {
+      reader.Report("file ends inside race \"" + header.name + "\": race dropped");
+      break;
+    }
+    races.push_back(std::move(entry));
+  }
+  return races;
+}
+
+}  // namespace races

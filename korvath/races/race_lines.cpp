@@ -1,0 +1,153 @@
+#include "korvath/races/race_lines.h"
+
+#include "common/text/trim.h"
+
+namespace races {
+namespace {
+
+constexpr std::size_t kNameLength = 20;
+constexpr std::size_t kWorldsLength = 20;
+constexpr std::size_t kAliasLength = 10;
+constexpr std::size_t kTextLength = 80;
+constexpr int kNoLevelLimit = 20;
+constexpr std::int32_t kDefaultMinimum = 3;
+constexpr std::int32_t kDefaultMaximum = 18;
+
+constexpr std::array<const char*, 6> kAttributeNames = {"Strength",     "Dexterity", "Constitution",
+                                                        "Intelligence", "Wisdom",    "Charisma"};
+
+// The items of list lines closed by ";": that ";" becomes ",", every item ends with ",",
+// leading blanks are skipped.
+std::vector<std::string> CommaListItems(const std::vector<std::string>& lines) {
+  std::vector<std::string> items;
+  for (std::string line : lines) {
+    text::ReplaceFirst(line, ';', ',');
+    for (const std::string& item : ItemsEndedBy(line, ',')) items.push_back(text::TrimLeft(item));
+  }
+  return items;
+}
+
+// The level limit: at most two characters after the "(", cut before a ")".
+std::uint8_t LevelLimit(std::string_view afterParenthesis, const LineNotes& note) {
+  std::string_view digits = afterParenthesis.substr(0, 2);
+  digits = digits.substr(0, digits.find(')'));
+  const std::int32_t limit = NumberOr(digits, kNoLevelLimit, "level limit", note);
+  if (limit < 0 || limit > 255) {
+    note("level limit " + std::to_string(limit) + " out of range: 20 taken");
+    return kNoLevelLimit;
+  }
+  return static_cast<std::uint8_t>(limit);
+}
+
+RaceClass ParseClassItem(std::string_view rawItem, const LineNotes& note) {
+  const std::string item = CutField(rawItem, kNameLength, "class item", note);
+  const std::size_t open = item.find('(');
+  if (open == std::string::npos) return {item, kNoLevelLimit};
+  return {item.substr(0, open), LevelLimit(std::string_view(item).substr(open + 1), note)};
+}
+
+ClassAlias ParseAliasItem(std::string_view rawItem, const LineNotes& note) {
+  const std::string item = text::TrimLeft(rawItem);
+  const std::size_t equals = item.find('=');
+  if (equals == std::string::npos) {
+    if (!item.empty()) note("alias \"" + item + "\" without \"=\": empty alias");
+    return {};
+  }
+  return {text::TrimRight(CutField(item.substr(0, equals), kAliasLength, "alias", note)),
+          CutField(item.substr(equals + 1), kTextLength, "alias members", note)};
+}
+
+}  // namespace
+
+RaceHeader ParseRaceHeader(std::string_view line, const LineNotes& note) {
+  FieldCursor cursor(line);
+  RaceHeader header;
+  header.name = CutField(cursor.Before(';'), kNameLength, "race name", note);
+  cursor.SkipBlanks();
+  header.size = cursor.Take();
+  cursor.SkipBlanks();
+  cursor.Take();
+  header.worlds = CutField(cursor.Before(';'), kWorldsLength, "world list", note);
+  return header;
+}
+
+void ParseAttributeLimits(std::string_view line, RaceEntry& race, const LineNotes& note) {
+  std::string limits(line);
+  const std::size_t semicolon = limits.find(';');
+  if (semicolon == std::string::npos) {
+    limits += ',';
+    race.allowsExceptionalStrength = true;
+  } else {
+    limits[semicolon] = ',';
+    const std::string letter = text::TrimLeft(limits.substr(semicolon + 1));
+    race.allowsExceptionalStrength = !letter.empty() && (letter[0] == 'Y' || letter[0] == 'y');
+  }
+  FieldCursor cursor(limits);
+  for (int i = 0; i < 6; ++i) {
+    const std::string name = kAttributeNames[i];
+    race.attributeMinimum[i] = static_cast<std::int8_t>(
+        NumberOr(cursor.Before('/'), kDefaultMinimum, name + " minimum", note));
+    race.attributeMaximum[i] = static_cast<std::int8_t>(
+        NumberOr(cursor.Before(','), kDefaultMaximum, name + " maximum", note));
+  }
+}
+
+void ParseAdjustments(std::string_view line, RaceEntry& race, const LineNotes& note) {
+  const std::size_t semicolon = line.find(';');
+  FieldCursor cursor(line.substr(0, semicolon));
+  for (int i = 0; i < 6; ++i) {
+    race.attributeAdjustment[i] = static_cast<std::int8_t>(SignedNumberOr(
+        cursor.BeforeOrRest(','), 0, std::string(kAttributeNames[i]) + " adjustment", note));
+  }
+  race.experiencePercent = 0;
+  if (semicolon == std::string_view::npos) return;
+  std::string_view percent = line.substr(semicolon + 1);
+  if (!percent.empty()) percent.remove_suffix(1);
+  race.experiencePercent =
+      static_cast<std::int16_t>(SignedNumberOr(percent, 0, "experience percentage", note));
+}
+
+std::vector<RaceClass> ParseClassLimits(const std::vector<std::string>& lines,
+                                        const LineNotes& note) {
+  std::vector<RaceClass> limits;
+  for (const std::string& item : CommaListItems(lines))
+    limits.push_back(ParseClassItem(item, note));
+  return limits;
+}
+
+std::vector<ClassAlias> ParseClassAliases(const std::vector<std::string>& lines,
+                                          const LineNotes& note) {
+  std::vector<ClassAlias> aliases;
+  for (std::string line : lines) {
+    text::ReplaceFirst(line, '.', ';');
+    for (const std::string& item : ItemsEndedBy(line, ';')) {
+      aliases.push_back(ParseAliasItem(item, note));
+    }
+  }
+  // A race without aliases writes a line holding only ".".
+  if (aliases.size() == 1 && aliases.front().alias.empty()) aliases.clear();
+  return aliases;
+}
+
+std::vector<std::string> ParseClassCombinations(const std::vector<std::string>& lines,
+                                                const LineNotes& note) {
+  std::vector<std::string> combinations;
+  for (const std::string& item : CommaListItems(lines)) {
+    combinations.push_back(CutField(item, kTextLength, "combination", note));
+  }
+  // A race without combinations writes a line holding only ";".
+  if (combinations.size() == 1 && combinations.front().empty()) combinations.clear();
+  return combinations;
+}
+
+std::array<std::int16_t, 8> ParseThievingAdjustments(std::string_view line, const LineNotes& note) {
+  std::array<std::int16_t, 8> adjustments{};
+  FieldCursor cursor(line);
+  for (int i = 0; i < 8; ++i) {
+    adjustments[i] = static_cast<std::int16_t>(SignedNumberOr(
+        cursor.BeforeOrRest(','), 0, "thieving adjustment " + std::to_string(i + 1), note));
+  }
+  return adjustments;
+}
+
+}  // namespace races

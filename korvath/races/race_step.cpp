@@ -1,0 +1,81 @@
+#include "korvath/races/race_step.h"
+
+#include <array>
+#include <string>
+
+#include "common/screen/kit.h"
+#include "common/screen/message_box.h"
+#include "common/screen/scrolling_list.h"
+#include "korvath/races/race_file.h"
+#include "korvath/races/race_rules.h"
+
+namespace races {
+namespace {
+
+constexpr std::array<const char*, attributes::kAttributeCount> kPanelLabels = {
+    "Str :", "Dex :", "Con :", "Int :", "Wis :", "Cha :"};
+
+std::string TwoWide(int value) {
+  std::string text = std::to_string(value);
+  return text.size() < 2 ? std::string(2 - text.size(), ' ') + text : text;
+}
+
+void DrawPanelFrame(const app::Context& context) {
+  screen::DrawFrame(context.screen, 58, 8, 71, 17, context.scheme);
+  context.Colour(screen::Role::kPrompt);
+  for (int i = 0; i < attributes::kAttributeCount; ++i) {
+    context.screen.WriteAt(61, 10 + i, kPanelLabels[i]);
+  }
+  context.Colour(screen::Role::kText);
+}
+
+// The scores with the race's adjustments; adjusted ones stand out.
+void WriteAdjustedScores(const app::Context& context, const attributes::Attributes& attributes,
+                         const RaceEntry& race) {
+  const auto scores = AdjustedScores(attributes, race);
+  for (int i = 0; i < attributes::kAttributeCount; ++i) {
+    const bool adjusted = race.attributeAdjustment[i] != 0;
+    context.Colour(adjusted ? screen::Role::kMarkedTwiceText : screen::Role::kText);
+    context.screen.WriteAt(67, 10 + i, TwoWide(scores[i]));
+  }
+  context.Colour(screen::Role::kText);
+}
+
+}  // namespace
+
+std::vector<RaceEntry> ReadRaces(const app::Context& context, const worlds::WorldEntry& world,
+                                 char mode, const attributes::Attributes& attributes) {
+  if (!context.files.FileExists("races.txt")) {
+    context.screen.Clear();
+    screen::ShowError(context, {27, 10, 52, 14, 29, 12}, "RACES.TXT is missing !");
+    throw app::ProgramEnd{};
+  }
+  const std::string content = context.files.ReadFile("races.txt").value_or("");
+  return RacesOffered(ParseRaces(content), world, mode, attributes);
+}
+
+std::optional<RaceEntry> SelectRace(const app::Context& context, std::vector<RaceEntry>& races,
+                                    char mode, const attributes::Attributes& attributes) {
+  if (races.empty()) return std::nullopt;
+  screen::ScrollingList list(context, {28, 4, 24, "Select race : ", screen::HelpTopic::kRaces},
+                             static_cast<int>(races.size()), [&](int i) { return races[i].name; });
+  list.Draw();
+  const bool showPanel = mode == 'P';
+  if (showPanel) {
+    DrawPanelFrame(context);
+    WriteAdjustedScores(context, attributes, races[list.current()]);
+  }
+  for (;;) {
+    const screen::ListKey key = list.HandleKey(context.keyboard.ReadKeyCode());
+    if (key == screen::ListKey::kEnter) break;
+    if (key == screen::ListKey::kMoved && showPanel) {
+      WriteAdjustedScores(context, attributes, races[list.current()]);
+    }
+  }
+  RaceEntry chosen = std::move(races[list.current()]);
+  races.clear();
+  context.screen.Clear();
+  return chosen;
+}
+
+}  // namespace races
