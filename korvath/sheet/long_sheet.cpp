@@ -25,8 +25,9 @@ void Header(const Character& c, Lines& lines) {
   if (BackstabMultiplier(c) > 0) {
     lines.push_back(BoxedPair("", "Backstab mult.: " + Plain(BackstabMultiplier(c))));
   }
-  if (c.psionicStrength > 0)
+  if (c.psionicStrength > 0) {
     lines.push_back(BoxedPair("", "PSP           : " + Plain(c.psionicStrength)));
+  }
   lines.push_back(Boxed("  Class(es)    : " + ClassListText(c)));
   lines.push_back(Boxed("  World        : " + c.world.name));
 }
@@ -36,13 +37,11 @@ void AttributesAndSavingThrows(const Character& c, Lines& lines) {
   lines.push_back(TwoColumn("  Attributes   :", "  Saving Throws :"));
   lines.push_back(TwoColumn("", ""));
   for (std::size_t i = 0; i < std::size(kAttributeLabels); ++i) {
-    const std::string score =
-        i == attributes::kStrength ? StrengthText(c) : InPlaces(c.attributes[i].score, 2);
     const std::string save =
         i < std::size(kSavingThrowLabels)
             ? "  " + std::string(kSavingThrowLabels[i]) + InPlaces(c.savingThrows[i], 2)
             : std::string();
-    lines.push_back(TwoColumn("  " + std::string(kAttributeLabels[i]) + score, save));
+    lines.push_back(TwoColumn("  " + std::string(kAttributeLabels[i]) + ScoreText(c, i), save));
   }
 }
 

@@ -93,34 +93,9 @@ TEST(LongSheet, WritesWizardAndPriestCountsThenPsionicsBetweenJoinAndSplit) {
   ASSERT_LT(join + 8, lines.size());
   EXPECT_EQ(lines[join], Rule('\xC7', '\xC4', '\xB6', {{39, '\xC1'}}));
   EXPECT_EQ(Inside(lines[join + 1]), "  Spells :");
-  EXPECT_EQ(Inside(lines[join + 2]),
-            "  Level  : 1\xB3"
-            "2\xB3"
-            "3\xB3"
-            "4\xB3"
-            "5\xB3"
-            "6\xB3"
-            "7\xB3"
-            "8\xB3"
-            "9");
-  EXPECT_EQ(Inside(lines[join + 3]),
-            "  Wizard : 2\xB3"
-            "0\xB3"
-            "0\xB3"
-            "0\xB3"
-            "0\xB3"
-            "0\xB3"
-            "0\xB3"
-            "0\xB3"
-            "0");
-  EXPECT_EQ(Inside(lines[join + 4]),
-            "  Priest : 1\xB3"
-            "2\xB3"
-            "3\xB3"
-            "4\xB3"
-            "5\xB3"
-            "6\xB3"
-            "7");
+  EXPECT_EQ(Inside(lines[join + 2]), test_characters::Bars("  Level  : 1|2|3|4|5|6|7|8|9"));
+  EXPECT_EQ(Inside(lines[join + 3]), test_characters::Bars("  Wizard : 2|0|0|0|0|0|0|0|0"));
+  EXPECT_EQ(Inside(lines[join + 4]), test_characters::Bars("  Priest : 1|2|3|4|5|6|7"));
   EXPECT_EQ(lines[join + 5], Rule('\xC7', '\xC4', '\xB6', {}));
   EXPECT_EQ(Inside(lines[join + 6]), "  Psionic Powers :");
   EXPECT_EQ(Inside(lines[join + 7]),

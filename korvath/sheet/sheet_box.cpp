@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "korvath/sheet/box_codes.h"
 #include "korvath/sheet/sheet_fields.h"
 
 namespace sheet {
@@ -23,56 +24,55 @@ struct Junction {
   char code;
 };
 
-struct RuleShape {
-  Rule rule;
+// The first character, the fill and the last character of a rule.
+struct Ends {
   char first;
   char fill;
   char last;
+};
+
+struct RuleShape {
+  Rule rule;
+  Ends ends;
   std::array<Junction, 3> junctions;
 };
 
-constexpr char kLeftT = '\xC7', kRightT = '\xB6';              // 199, 182
-constexpr char kTopLeft = '\xC9', kTopRight = '\xBB';          // 201, 187
-constexpr char kBottomLeft = '\xC8', kBottomRight = '\xBC';    // 200, 188
-constexpr char kDown = '\xC2', kUp = '\xC1', kCross = '\xC5';  // 194, 193, 197
-constexpr char kDoubleUp = '\xCF';                             // 207
-
+constexpr Ends kTopEnds{codes::kTopLeft, codes::kDoubleLine, codes::kTopRight};
+constexpr Ends kInnerEnds{codes::kDoubleRightEnd, codes::kSingleLine, codes::kDoubleLeftEnd};
+constexpr Ends kBottomEnds{codes::kLastLine, codes::kDoubleLine, codes::kBottomRight};
 constexpr Junction kNone{0, ' '};
+constexpr Junction kDividerDown{kDividerColumn, codes::kJoinDown};
+constexpr Junction kDividerUp{kDividerColumn, codes::kJoinUp};
+constexpr Junction kLevelDown{kLevelColumn, codes::kJoinDown};
+constexpr Junction kSourceDown{kSourceColumn, codes::kJoinDown};
+constexpr Junction kLevelCross{kLevelColumn, codes::kCross};
+constexpr Junction kSourceCross{kSourceColumn, codes::kCross};
+constexpr Junction kLevelEnd{kLevelColumn, codes::kDividerOnDouble};
+constexpr Junction kSourceEnd{kSourceColumn, codes::kDividerOnDouble};
 
+// In the order of Rule.
 constexpr RuleShape kRules[] = {
-    {Rule::kTop, kTopLeft, codes::kDoubleLine, kTopRight, {kNone, kNone, kNone}},
-    {Rule::kSplit, kLeftT, codes::kSingleLine, kRightT, {{{kDividerColumn, kDown}, kNone, kNone}}},
-    {Rule::kCross, kLeftT, codes::kSingleLine, kRightT, {{{kDividerColumn, kCross}, kNone, kNone}}},
-    {Rule::kJoin, kLeftT, codes::kSingleLine, kRightT, {{{kDividerColumn, kUp}, kNone, kNone}}},
-    {Rule::kPlain, kLeftT, codes::kSingleLine, kRightT, {kNone, kNone, kNone}},
-    {Rule::kSpellOpen,
-     kLeftT,
-     codes::kSingleLine,
-     kRightT,
-     {{{kLevelColumn, kDown}, {kSourceColumn, kDown}, kNone}}},
-    {Rule::kJoinSpellOpen,
-     kLeftT,
-     codes::kSingleLine,
-     kRightT,
-     {{{kDividerColumn, kUp}, {kLevelColumn, kDown}, {kSourceColumn, kDown}}}},
-    {Rule::kSpellCross,
-     kLeftT,
-     codes::kSingleLine,
-     kRightT,
-     {{{kLevelColumn, kCross}, {kSourceColumn, kCross}, kNone}}},
-    {Rule::kBottomSpells,
-     kBottomLeft,
-     codes::kDoubleLine,
-     kBottomRight,
-     {{{kLevelColumn, kDoubleUp}, {kSourceColumn, kDoubleUp}, kNone}}},
-    {Rule::kBottomPlain, kBottomLeft, codes::kDoubleLine, kBottomRight, {kNone, kNone, kNone}},
-    {Rule::kBottomSplit,
-     kBottomLeft,
-     codes::kDoubleLine,
-     kBottomRight,
-     {{{kDividerColumn, kDoubleUp}, kNone, kNone}}},
+    {Rule::kTop, kTopEnds, {kNone, kNone, kNone}},
+    {Rule::kSplit, kInnerEnds, {kDividerDown, kNone, kNone}},
+    {Rule::kCross, kInnerEnds, {{{kDividerColumn, codes::kCross}, kNone, kNone}}},
+    {Rule::kJoin, kInnerEnds, {kDividerUp, kNone, kNone}},
+    {Rule::kPlain, kInnerEnds, {kNone, kNone, kNone}},
+    {Rule::kSpellOpen, kInnerEnds, {kLevelDown, kSourceDown, kNone}},
+    {Rule::kJoinSpellOpen, kInnerEnds, {kDividerUp, kLevelDown, kSourceDown}},
+    {Rule::kSpellCross, kInnerEnds, {kLevelCross, kSourceCross, kNone}},
+    {Rule::kBottomSpells, kBottomEnds, {kLevelEnd, kSourceEnd, kNone}},
+    {Rule::kBottomPlain, kBottomEnds, {kNone, kNone, kNone}},
+    {Rule::kBottomSplit, kBottomEnds, {{{kDividerColumn, codes::kDividerOnDouble}, kNone, kNone}}},
 };
 static_assert(std::size(kRules) == static_cast<std::size_t>(Rule::kBottomSplit) + 1);
+
+constexpr bool InRuleOrder() {
+  for (std::size_t i = 0; i < std::size(kRules); ++i) {
+    if (static_cast<std::size_t>(kRules[i].rule) != i) return false;
+  }
+  return true;
+}
+static_assert(InRuleOrder());
 
 // The line padded to column 77 and closed with code 186.
 std::string Closed(std::string line) {
@@ -83,9 +83,9 @@ std::string Closed(std::string line) {
 
 std::string RuleLine(Rule rule) {
   const RuleShape& shape = kRules[static_cast<std::size_t>(rule)];
-  std::string line(kWidth, shape.fill);
-  line.front() = shape.first;
-  line.back() = shape.last;
+  std::string line(kWidth, shape.ends.fill);
+  line.front() = shape.ends.first;
+  line.back() = shape.ends.last;
   for (const Junction& junction : shape.junctions) {
     if (junction.column != 0) line[junction.column - 1] = junction.code;
   }

@@ -1,5 +1,7 @@
 #include "korvath/sheet/sheet_fields.h"
 
+#include "korvath/sheet/box_codes.h"
+
 namespace sheet {
 
 std::string PaddedTo(std::string text, std::size_t column) {

@@ -8,15 +8,6 @@
 
 namespace sheet {
 
-// Box-drawing codes of code page 437 that the sheet uses.
-namespace codes {
-constexpr char kDivider = '\xB3';     // 179, single vertical
-constexpr char kFrame = '\xBA';       // 186, double vertical
-constexpr char kLastLine = '\xC8';    // 200, the sheet's last line holds it
-constexpr char kSingleLine = '\xC4';  // 196
-constexpr char kDoubleLine = '\xCD';  // 205
-}  // namespace codes
-
 // Appends blanks until the text holds `column` characters; a longer text is not cut.
 std::string PaddedTo(std::string text, std::size_t column);
 // Right-aligned in a field of `places` characters; a longer number takes the room it needs.

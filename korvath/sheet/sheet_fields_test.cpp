@@ -29,10 +29,7 @@ TEST(Signed, MarksBothSignsAndWritesZeroWithABlank) {
 
 TEST(Separated, PutsCode179BetweenPlainValues) {
   const std::array<std::uint8_t, 3> values{12, 0, 3};
-  EXPECT_EQ(Separated(values),
-            "12\xB3"
-            "0\xB3"
-            "3");
+  EXPECT_EQ(Separated(values), std::string("12") + '\xB3' + '0' + '\xB3' + '3');
 }
 
 }  // namespace

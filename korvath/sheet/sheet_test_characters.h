@@ -8,6 +8,14 @@
 
 namespace sheet::test_characters {
 
+// The text with each "|" turned into code 179, the divider between counts.
+inline std::string Bars(std::string text) {
+  for (char& c : text) {
+    if (c == '|') c = '\xB3';
+  }
+  return text;
+}
+
 inline classes::ClassEntry MakeClass(const std::string& name, const std::string& group, int level,
                                      std::vector<std::string> notes = {}) {
   classes::ClassEntry entry;

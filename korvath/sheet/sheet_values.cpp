@@ -90,6 +90,11 @@ std::string StrengthText(const Character& character) {
   return text;
 }
 
+std::string ScoreText(const Character& character, std::size_t attribute) {
+  if (attribute == attributes::kStrength) return StrengthText(character);
+  return InPlaces(character.attributes[attribute].score, 2);
+}
+
 std::vector<std::string> NotesLines(const Character& character) {
   std::vector<std::string> lines;
   if (character.race) lines = character.race->description;

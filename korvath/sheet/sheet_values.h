@@ -1,6 +1,7 @@
 #pragma once
 // What the character sheet and the summary screen derive from the character before writing.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ bool HasThievingSkills(const character::Character& character);
 std::string ClassListText(const character::Character& character);
 // The Strength score in 2 places, with " (07)" or " (00)" after it for a warrior's 18.
 std::string StrengthText(const character::Character& character);
+// The score of an attribute in 2 places; Strength as StrengthText.
+std::string ScoreText(const character::Character& character, std::size_t attribute);
 // The race's notes lines, then each class's, in the order of the classes.
 std::vector<std::string> NotesLines(const character::Character& character);
 std::string RaceName(const character::Character& character);

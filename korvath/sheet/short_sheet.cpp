@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "korvath/sheet/box_codes.h"
 #include "korvath/sheet/sheet_fields.h"
 #include "korvath/sheet/sheet_labels.h"
 #include "korvath/sheet/sheet_values.h"
@@ -32,10 +33,12 @@ void Header(const Character& c, Lines& lines) {
   lines.push_back(
       Pair("Alignment  : " + c.alignment, "ThAC0         : " + InPlaces(WrittenThac0(c), 2)));
   lines.push_back(Pair("XP         :  " + Plain(c.experience), "AC            :"));
-  if (BackstabMultiplier(c) > 0)
+  if (BackstabMultiplier(c) > 0) {
     lines.push_back(Pair("", "Backstab mult.: " + Plain(BackstabMultiplier(c))));
-  if (c.psionicStrength > 0)
+  }
+  if (c.psionicStrength > 0) {
     lines.push_back(Pair("", "PSP           : " + Plain(c.psionicStrength)));
+  }
   lines.push_back("Class(es)  : " + ClassListText(c));
   lines.push_back("World      : " + c.world.name);
 }
@@ -43,9 +46,7 @@ void Header(const Character& c, Lines& lines) {
 void Attributes(const Character& c, Lines& lines) {
   lines.insert(lines.end(), {"", "Attributes : ", ""});
   for (std::size_t i = 0; i < std::size(kAttributeLabels); ++i) {
-    const std::string score =
-        i == attributes::kStrength ? StrengthText(c) : InPlaces(c.attributes[i].score, 2);
-    lines.push_back(std::string(kAttributeLabels[i]) + score);
+    lines.push_back(std::string(kAttributeLabels[i]) + ScoreText(c, i));
   }
   lines.push_back("");
 }
