@@ -1,0 +1,90 @@
+#include "korvath/sheet/save_dialogue.h"
+
+#include <optional>
+#include <string>
+
+#include "common/screen/edit_line.h"
+#include "common/screen/key_input.h"
+#include "common/screen/kit.h"
+#include "common/screen/message_box.h"
+#include "korvath/sheet/character_sheet.h"
+#include "korvath/sheet/save_rules.h"
+
+namespace sheet {
+namespace {
+
+using character::Character;
+
+constexpr int kNameLength = 50;
+constexpr int kFileNameLength = 12;
+constexpr std::size_t kFailureTextLength = 66;
+
+// Draws a box with a prompt in the prompt colour; the text colour returns to normal text.
+void DrawPrompt(const app::Context& context, const screen::Box& box, const char* prompt) {
+  context.screen.Clear();
+  screen::DrawMessage(context, box, prompt, screen::Role::kPrompt);
+}
+
+void AskName(const app::Context& context, Character& character) {
+  DrawPrompt(context, {10, 10, 70, 14, 12, 12}, "Name : ");
+  context.screen.WriteAt(19, 12, character.name);
+  do {
+    std::string typed;
+    screen::EditLine(context.screen, context.keyboard, typed, 19, 12, kNameLength);
+    if (!typed.empty()) character.name = typed;
+  } while (character.name.empty());
+  character.name = CapitalisedName(character.name);
+}
+
+bool WantsToSave(const app::Context& context) {
+  context.screen.Clear();
+  return screen::AskYesNo(context, {29, 10, 51, 14, 31, 12}, "Save character ? ") == 'Y';
+}
+
+// A name that is free, or whose file the user agrees to overwrite.
+bool MayWrite(const app::Context& context, const std::string& fileName) {
+  if (!context.files.FileExists(fileName)) return true;
+  return screen::AskYesNo(context, {22, 16, 58, 20, 25, 18}, "File exists - overwrite (y/n) ?",
+                          screen::Role::kError) == 'Y';
+}
+
+// Asks for the file name, starting from `fileName`, until the user settles on one.
+std::string AskFileName(const app::Context& context, std::string fileName) {
+  for (;;) {
+    DrawPrompt(context, {24, 10, 56, 14, 26, 12}, "Enter filename : ");
+    screen::EditLine(context.screen, context.keyboard, fileName, 43, 12, kFileNameLength);
+    fileName = fileName.substr(0, kFileNameLength);
+    if (!fileName.empty() && MayWrite(context, fileName)) return fileName;
+  }
+}
+
+void ShowWriteFailure(const app::Context& context, const std::string& fileName,
+                      const std::string& reason) {
+  const std::string message = "Cannot write " + fileName + " : " + reason;
+  screen::ShowError(context, {5, 16, 75, 20, 8, 18}, message.substr(0, kFailureTextLength));
+}
+
+// The lines the player added below the sheet of the file the character was raised from.
+std::string CarriedLines(const app::Context& context, const Character& character, char mode) {
+  if (mode != 'R' || character.loadedFileName.empty()) return std::string();
+  const std::optional<std::string> oldFile = context.files.ReadFile(character.loadedFileName);
+  return oldFile ? PlayerLinesAfterSheet(*oldFile) : std::string();
+}
+
+}  // namespace
+
+void SaveCharacter(const app::Context& context, Character& character, bool longSheet, char mode) {
+  AskName(context, character);
+  if (!WantsToSave(context)) return;
+  const std::string content =
+      CharacterSheet(character, longSheet) + CarriedLines(context, character, mode);
+  std::string fileName = DefaultFileName(character.name, character.world.code);
+  for (;;) {
+    fileName = AskFileName(context, fileName);
+    const std::string failure = context.files.WriteFileAtomically(fileName, content);
+    if (failure.empty()) return;
+    ShowWriteFailure(context, fileName, failure);
+  }
+}
+
+}  // namespace sheet

@@ -1,0 +1,219 @@
+#include "korvath/sheet/save_dialogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "common/screen/keyboard.h"
+#include "common/testing/harness.h"
+#include "korvath/sheet/character_sheet.h"
+#include "korvath/sheet/sheet_test_characters.h"
+
+namespace sheet {
+namespace {
+
+namespace keys = screen::keys;
+using testing_support::Harness;
+using testing_support::ScriptExhausted;
+
+constexpr int kPromptColour = 2;
+constexpr int kErrorColour = 4;
+constexpr int kTextColour = 7;
+
+struct SaveDialogue : testing::Test {
+  SaveDialogue() {
+    character = test_characters::Fighter();
+    character.name.clear();
+    character.world = {"Camelot", "ABC"};
+  }
+
+  void Save(bool longSheet = true, char mode = 'P') {
+    SaveCharacter(harness.context(), character, longSheet, mode);
+  }
+  // Runs the dialogue until it waits for a key the script does not hold.
+  void SaveUntilWaiting(char mode = 'P') { EXPECT_THROW(Save(true, mode), ScriptExhausted); }
+
+  std::set<std::string> FilesInFolder() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(harness.folder.path())) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+  // What the sheet of the character, as it now stands, writes.
+  std::string Sheet(bool longSheet = true) const { return CharacterSheet(character, longSheet); }
+
+  Harness harness;
+  character::Character character;
+};
+
+TEST_F(SaveDialogue, AsksForTheNameWithThePromptAndTheCurrentName) {
+  character.name = "old name";
+  SaveUntilWaiting();
+  EXPECT_EQ(harness.Text(12, 12, 7), "Name : ");
+  EXPECT_EQ(harness.Attribute(12, 12), kPromptColour);
+  EXPECT_EQ(harness.Text(19, 12, 8), "old name");
+  EXPECT_EQ(harness.Attribute(19, 12), kTextColour);
+  EXPECT_EQ(harness.Text(10, 10, 1), "\xC9");
+  EXPECT_EQ(harness.Text(70, 14, 1), "\xBC");
+}
+
+TEST_F(SaveDialogue, AsksTheNameAgainWhileItIsEmptyAndUpperCasesItsFirstLetter) {
+  harness.keys.Press(keys::kEnter).Press(keys::kEnter).Type("sir gawain").Press(keys::kEnter);
+  harness.keys.Press('n');
+  Save();
+  EXPECT_EQ(character.name, "Sir gawain");
+  EXPECT_TRUE(FilesInFolder().empty());
+}
+
+TEST_F(SaveDialogue, KeepsTheCurrentNameOnAnEmptyEntry) {
+  character.name = "bob";
+  harness.keys.Press(keys::kEnter).Press('N');
+  Save();
+  EXPECT_EQ(character.name, "Bob");
+}
+
+TEST_F(SaveDialogue, AsksWhetherToSaveInThePromptColour) {
+  harness.keys.Type("Bob").Press(keys::kEnter);
+  SaveUntilWaiting();
+  EXPECT_EQ(harness.Text(31, 12, 17), "Save character ? ");
+  EXPECT_EQ(harness.Attribute(31, 12), kPromptColour);
+  EXPECT_EQ(harness.Text(29, 10, 1), "\xC9");
+  EXPECT_EQ(harness.Text(51, 14, 1), "\xBC");
+}
+
+TEST_F(SaveDialogue, OffersTheDefaultFileNameAndWritesTheSheetThere) {
+  harness.keys.Type("Sir Gawain of Orkney").Press(keys::kEnter).Press({'x', 'y'});
+  SaveUntilWaiting();
+  EXPECT_EQ(harness.Text(26, 12, 17), "Enter filename : ");
+  EXPECT_EQ(harness.Attribute(26, 12), kPromptColour);
+  EXPECT_EQ(harness.Text(43, 12, 13), "SirGawai.ABC ");
+
+  harness.keys.Press(keys::kEnter).Press('Y').Press(keys::kEnter);  // the name stays
+  Save();
+  EXPECT_EQ(FilesInFolder(), std::set<std::string>{"SirGawai.ABC"});
+  EXPECT_EQ(harness.folder.Read("SirGawai.ABC"), Sheet());
+}
+
+TEST_F(SaveDialogue, WritesTheShortSheetWhenAsked) {
+  harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter);
+  Save(false);
+  EXPECT_EQ(harness.folder.Read("Bob.ABC"), Sheet(false));
+}
+
+TEST_F(SaveDialogue, ANameWithoutLettersGivesOnlyTheWorldCode) {
+  harness.keys.Type("!!").Press(keys::kEnter).Press('y').Press(keys::kEnter);
+  Save();
+  EXPECT_EQ(FilesInFolder(), std::set<std::string>{".ABC"});
+}
+
+TEST_F(SaveDialogue, AsksAgainForAnEmptyFileName) {
+  harness.keys.Type("Bob").Press(keys::kEnter).Press('y');
+  harness.keys.Press(keys::kEsc).Press(keys::kEnter).Type("B.X").Press(keys::kEnter);
+  Save();
+  EXPECT_EQ(FilesInFolder(), std::set<std::string>{"B.X"});
+}
+
+TEST_F(SaveDialogue, AsksBeforeOverwritingAnExistingFile) {
+  harness.folder.Write("Bob.ABC", "old");
+  harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter);
+  SaveUntilWaiting();
+  EXPECT_EQ(harness.Text(25, 18, 31), "File exists - overwrite (y/n) ?");
+  EXPECT_EQ(harness.Attribute(25, 18), kErrorColour);
+  EXPECT_EQ(harness.Text(22, 16, 1), "\xC9");
+  EXPECT_EQ(harness.Text(58, 20, 1), "\xBC");
+}
+
+TEST_F(SaveDialogue, OverwritesOnYes) {
+  harness.folder.Write("Bob.ABC", "old");
+  harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter).Press({'q', 'y'});
+  Save();
+  EXPECT_EQ(harness.folder.Read("Bob.ABC"), Sheet());
+}
+
+TEST_F(SaveDialogue, OnNoAsksAgainStartingFromTheNameJustEntered) {
+  harness.folder.Write("Bob.ABC", "old");
+  harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter).Press('n');
+  harness.keys.Press(keys::kEnd).Press(keys::kBackspace, 3).Type("NEW").Press(keys::kEnter);
+  Save();
+  EXPECT_EQ(harness.folder.Read("Bob.ABC"), "old");
+  EXPECT_EQ(harness.folder.Read("Bob.NEW"), Sheet());
+}
+
+TEST_F(SaveDialogue, ReportsAFileThatCannotBeWrittenAndAsksAgain) {
+  std::filesystem::create_directory(harness.folder.path() / "Bob.ABC");
+  harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter);
+  SaveUntilWaiting();
+  const std::string message = std::string("Cannot write Bob.ABC : ") + std::strerror(EISDIR);
+  EXPECT_EQ(harness.Text(8, 18, static_cast<int>(message.size())), message);
+  EXPECT_EQ(harness.Attribute(8, 18), kErrorColour);
+
+  harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter);
+  harness.keys.Press('x');  // leaves the message
+  harness.keys.Press(keys::kEnd).Press(keys::kBackspace, 3).Type("DEF").Press(keys::kEnter);
+  Save();
+  EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"Bob.ABC", "Bob.DEF"}));
+  EXPECT_EQ(harness.folder.Read("Bob.DEF"), Sheet());
+}
+
+// A character raised from BOB.ABC, whose old sheet the player wrote notes below.
+struct RaisedCharacterSave : SaveDialogue {
+  RaisedCharacterSave() {
+    character.name = "Bob";
+    character.loadedFileName = "BOB.ABC";
+    harness.folder.Write("BOB.ABC", kOldFile);
+  }
+  static constexpr const char* kOldFile =
+      "Name       : Bob\r\n\xC8\r\nMet the king.\r\n  Owes 10 gp\r\n";
+  static constexpr const char* kPlayerLines = "Met the king.\r\n  Owes 10 gp\r\n";
+
+  void SaveAs(const std::string& fileName, char mode = 'R') {
+    harness.keys.Press(keys::kEnter).Press('y').Press(keys::kEsc).Type(fileName);
+    harness.keys.Press(keys::kEnter);
+    if (harness.folder.Exists(fileName)) harness.keys.Press('y');
+    Save(true, mode);
+  }
+};
+
+TEST_F(RaisedCharacterSave, ReplacingTheOldFileKeepsThePlayersLines) {
+  SaveAs("BOB.ABC");
+  EXPECT_EQ(harness.folder.Read("BOB.ABC"), Sheet() + kPlayerLines);
+  EXPECT_EQ(FilesInFolder(), std::set<std::string>{"BOB.ABC"}) << "no temporary file remains";
+}
+
+TEST_F(RaisedCharacterSave, ANewFileGetsThePlayersLinesAndTheOldStaysAsItWas) {
+  SaveAs("BOB2.ABC");
+  EXPECT_EQ(harness.folder.Read("BOB2.ABC"), Sheet() + kPlayerLines);
+  EXPECT_EQ(harness.folder.Read("BOB.ABC"), kOldFile);
+}
+
+TEST_F(RaisedCharacterSave, AnOldFileWithoutASheetEndGivesNothingToCarry) {
+  harness.folder.Write("BOB.ABC", "Some notes\r\nand more\r\n");
+  SaveAs("BOB.ABC");
+  EXPECT_EQ(harness.folder.Read("BOB.ABC"), Sheet());
+}
+
+TEST_F(RaisedCharacterSave, AnOldFileThatIsGoneGivesNothingToCarry) {
+  std::filesystem::remove(harness.folder.path() / "BOB.ABC");
+  SaveAs("BOB.ABC");
+  EXPECT_EQ(harness.folder.Read("BOB.ABC"), Sheet());
+}
+
+TEST_F(RaisedCharacterSave, OnlyARaisedCharacterCarriesLines) {
+  SaveAs("NEW.ABC", 'D');
+  EXPECT_EQ(harness.folder.Read("NEW.ABC"), Sheet());
+}
+
+TEST_F(RaisedCharacterSave, NoToSavingLeavesTheOldFileUntouched) {
+  harness.keys.Press(keys::kEnter).Press('n');
+  Save(true, 'R');
+  EXPECT_EQ(FilesInFolder(), std::set<std::string>{"BOB.ABC"});
+  EXPECT_EQ(harness.folder.Read("BOB.ABC"), kOldFile);
+}
+
+}  // namespace
+}  // namespace sheet
