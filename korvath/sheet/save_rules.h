@@ -1,0 +1,18 @@
+#pragma once
+// What the save dialogue decides without the screen: the name's form, the default file
+// name, and the player's lines carried over from an old sheet.
+
+#include <string>
+#include <string_view>
+
+namespace sheet {
+
+// The name with its first character upper-cased.
+std::string CapitalisedName(std::string_view name);
+// Up to eight letters and digits of the name, as typed, then "." and the world's code.
+std::string DefaultFileName(std::string_view name, std::string_view worldCode);
+// The lines that follow the first line holding code 200 (the sheet's last line) in an old
+// character file, each ended by CR LF; nothing when no line holds it.
+std::string PlayerLinesAfterSheet(const std::string& oldFile);
+
+}  // namespace sheet
