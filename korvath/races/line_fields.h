@@ -12,18 +12,31 @@
 
 namespace races {
 
-// Where the line readers note the defaults they take and the fields they cut: the reader
-// of the file (with its name and line number), or nowhere.
+// Where the line readers note the defaults they take and the fields they cut: the
+// diagnostics of the file (with its name and line number), or nowhere.
 class LineNotes {
  public:
   LineNotes() = default;
-  explicit LineNotes(const text::LineReader& reader) : reader_(&reader) {}
+  // Notes about the line the reader returned last or, for a block, about the first of the
+  // `lineCount` lines it returned last.
+  explicit LineNotes(const text::LineReader& reader, std::size_t lineCount = 1)
+      : diagnostics_(reader.diagnostics()),
+        file_(reader.fileName()),
+        line_(reader.lineNumber() - static_cast<int>(lineCount) + 1) {}
+  // Notes about line `index` (from 0) of the block.
+  LineNotes Line(std::size_t index) const {
+    LineNotes notes = *this;
+    notes.line_ += static_cast<int>(index);
+    return notes;
+  }
   void operator()(const std::string& message) const {
-    if (reader_) reader_->Report(message);
+    text::Report(diagnostics_, file_, line_, message);
   }
 
  private:
-  const text::LineReader* reader_ = nullptr;
+  text::Diagnostics* diagnostics_ = nullptr;
+  std::string file_;
+  int line_ = 0;
 };
 
 // Walks a line from left to right, field by field.

@@ -9,34 +9,33 @@ namespace {
 
 // Description, attribute limits and adjustments; false when the file ends inside them.
 bool ReadRaceScores(text::LineReader& reader, RaceEntry& race) {
-  const LineNotes note(reader);
   auto description = ReadDescription(reader);
   if (!description) return false;
   race.description = std::move(*description);
   auto limits = reader.Next();
   if (!limits) return false;
-  ParseAttributeLimits(*limits, race, note);
+  ParseAttributeLimits(*limits, race, LineNotes(reader));
   auto adjustments = reader.Next();
   if (!adjustments) return false;
-  ParseAdjustments(*adjustments, race, note);
+  ParseAdjustments(*adjustments, race, LineNotes(reader));
   return true;
 }
 
 // Classes, aliases, combinations and thieving adjustments.
 bool ReadRaceClasses(text::LineReader& reader, RaceEntry& race) {
-  const LineNotes note(reader);
   auto classLines = ReadLinesThrough(reader, ';');
   if (!classLines) return false;
-  race.classLimits = ParseClassLimits(*classLines, note);
+  race.classLimits = ParseClassLimits(*classLines, LineNotes(reader, classLines->size()));
   auto aliasLines = ReadLinesThrough(reader, '.');
   if (!aliasLines) return false;
-  race.classAliases = ParseClassAliases(*aliasLines, note);
+  race.classAliases = ParseClassAliases(*aliasLines, LineNotes(reader, aliasLines->size()));
   auto combinationLines = ReadLinesThrough(reader, ';');
   if (!combinationLines) return false;
-  race.classCombinations = ParseClassCombinations(*combinationLines, note);
+  race.classCombinations =
+      ParseClassCombinations(*combinationLines, LineNotes(reader, combinationLines->size()));
   auto thieving = reader.Next();
   if (!thieving) return false;
-  race.thievingAdjustment = ParseThievingAdjustments(*thieving, note);
+  race.thievingAdjustment = ParseThievingAdjustments(*thieving, LineNotes(reader));
   return true;
 }
 

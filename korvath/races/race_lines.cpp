@@ -16,14 +16,12 @@ constexpr std::int32_t kDefaultMaximum = 18;
 constexpr std::array<const char*, 6> kAttributeNames = {"Strength",     "Dexterity", "Constitution",
                                                         "Intelligence", "Wisdom",    "Charisma"};
 
-// The items of list lines closed by ";": that ";" becomes ",", every item ends with ",",
-// leading blanks are skipped.
-std::vector<std::string> CommaListItems(const std::vector<std::string>& lines) {
+// The items of one list line: its first ";" (closing the list) becomes ",", every item
+// ends with ",", leading blanks are skipped.
+std::vector<std::string> CommaItems(std::string line) {
+  text::ReplaceFirst(line, ';', ',');
   std::vector<std::string> items;
-  for (std::string line : lines) {
-    text::ReplaceFirst(line, ';', ',');
-    for (const std::string& item : ItemsEndedBy(line, ',')) items.push_back(text::TrimLeft(item));
-  }
+  for (const std::string& item : ItemsEndedBy(line, ',')) items.push_back(text::TrimLeft(item));
   return items;
 }
 
@@ -110,18 +108,22 @@ void ParseAdjustments(std::string_view line, RaceEntry& race, const LineNotes& n
 std::vector<RaceClass> ParseClassLimits(const std::vector<std::string>& lines,
                                         const LineNotes& note) {
   std::vector<RaceClass> limits;
-  for (const std::string& item : CommaListItems(lines))
-    limits.push_back(ParseClassItem(item, note));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (const std::string& item : CommaItems(lines[i])) {
+      limits.push_back(ParseClassItem(item, note.Line(i)));
+    }
+  }
   return limits;
 }
 
 std::vector<ClassAlias> ParseClassAliases(const std::vector<std::string>& lines,
                                           const LineNotes& note) {
   std::vector<ClassAlias> aliases;
-  for (std::string line : lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string line = lines[i];
     text::ReplaceFirst(line, '.', ';');
     for (const std::string& item : ItemsEndedBy(line, ';')) {
-      aliases.push_back(ParseAliasItem(item, note));
+      aliases.push_back(ParseAliasItem(item, note.Line(i)));
     }
   }
   // A race without aliases writes a line holding only ".".
@@ -132,8 +134,10 @@ std::vector<ClassAlias> ParseClassAliases(const std::vector<std::string>& lines,
 std::vector<std::string> ParseClassCombinations(const std::vector<std::string>& lines,
                                                 const LineNotes& note) {
   std::vector<std::string> combinations;
-  for (const std::string& item : CommaListItems(lines)) {
-    combinations.push_back(CutField(item, kTextLength, "combination", note));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (const std::string& item : CommaItems(lines[i])) {
+      combinations.push_back(CutField(item, kTextLength, "combination", note.Line(i)));
+    }
   }
   // A race without combinations writes a line holding only ";".
   if (combinations.size() == 1 && combinations.front().empty()) combinations.clear();
