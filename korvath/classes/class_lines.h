@@ -1,0 +1,80 @@
+#pragma once
+// The lines of one class in classes.txt, each read into its part of the ClassEntry.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korvath/classes/class_entry.h"
+#include "korvath/races/line_fields.h"
+
+namespace classes {
+
+using races::LineNotes;
+
+struct ClassHeader {
+  std::string name;
+  std::string group;
+  std::string worlds;  // the world list, used only to filter
+};
+
+// "name;group;" or "name;group;worlds;", each field trimmed.
+ClassHeader ParseClassHeader(std::string_view line, const LineNotes& note = {});
+
+// The alignment lines (the last holds the closing "."): names closed by ";".
+std::vector<std::string> ParseAlignments(const std::vector<std::string>& lines,
+                                         const LineNotes& note = {});
+
+// The first ";" counts as ","; `count` numbers each closed by "," (else 0). Reads the
+// attribute requirements, THAC0 and backstab lines.
+std::vector<std::int32_t> ParseNumberRow(std::string_view line, int count, std::string_view field,
+                                         const LineNotes& note = {});
+
+// The experience lines (the last holds the closing ";"): the experience needed for levels
+// 2, 3, ... in turn; unreadable items use up no level.
+std::array<std::int32_t, kLevels> ParseExperience(const std::vector<std::string>& lines,
+                                                  const LineNotes& note = {});
+
+// The saving throw lines (the last holds the closing "."): items "first-last :a,b,c,d,e;"
+// fill the levels first to last.
+void ParseSavingThrows(const std::vector<std::string>& lines,
+                       std::array<std::array<std::int8_t, 5>, kLevels>& savingThrows,
+                       const LineNotes& note = {});
+
+// Codes of at most three characters before the ";"; a line without ";" gives one empty code.
+std::vector<std::string> ParseNonweaponGroups(std::string_view line, const LineNotes& note = {});
+
+// Nine numbers each closed by ";", then the specialisation and second-weapon letters.
+void ParseClassNumbers(std::string_view line, ClassEntry& entry, const LineNotes& note = {});
+
+// Eight numbers each closed by ",".
+std::array<std::int16_t, 8> ParseThievingBase(std::string_view line, const LineNotes& note = {});
+
+// The text before the first ".", at most 40 characters; empty without a ".".
+std::string ParseOppositionSchools(std::string_view line, const LineNotes& note = {});
+
+// One item of a spell or psionic table: a class level and its counts.
+struct LevelCounts {
+  int level = 0;  // 1 ... 20
+  std::vector<std::uint8_t> counts;
+};
+
+// The table lines (the last holds the closing "."): items "level:n,n,...;". An item whose
+// level is not a whole number in 1 ... 20 is skipped up to its ";".
+std::vector<LevelCounts> ParseLevelCounts(const std::vector<std::string>& lines, int countsPerItem,
+                                          const LineNotes& note = {});
+
+// Stores the items into a table of counts per class level.
+template <std::size_t N>
+void StoreLevelCounts(const std::vector<LevelCounts>& items,
+                      std::array<std::array<std::uint8_t, N>, kLevels>& table) {
+  for (const LevelCounts& item : items) {
+    for (std::size_t i = 0; i < N && i < item.counts.size(); ++i) {
+      table[item.level - 1][i] = item.counts[i];
+    }
+  }
+}
+
+}  // namespace classes
