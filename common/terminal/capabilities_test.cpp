@@ -1,0 +1,18 @@
+#include "common/terminal/capabilities.h"
+
+#include <gtest/gtest.h>
+
+namespace terminal {
+namespace {
+
+TEST(WithoutPadding, DropsDelayMarksAndKeepsEverythingElse) {
+  EXPECT_EQ(WithoutPadding("\x1b[?1049l"), "\x1b[?1049l");
+  EXPECT_EQ(WithoutPadding("\x1b[H\x1b[2J$<50>"), "\x1b[H\x1b[2J");
+  EXPECT_EQ(WithoutPadding("$<5*/>\x1b[m$<2>x"), "\x1b[mx");
+  EXPECT_EQ(WithoutPadding("cost $5"), "cost $5");
+  EXPECT_EQ(WithoutPadding("$<unclosed"), "$<unclosed");
+  EXPECT_EQ(WithoutPadding(""), "");
+}
+
+}  // namespace
+}  // namespace terminal

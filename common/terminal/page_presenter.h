@@ -1,0 +1,33 @@
+#pragma once
+// Draws the 80x25 cell buffer and its cursor on the curses screen.
+
+#include <optional>
+#include <string>
+
+#include "common/screen/screen.h"
+#include "common/terminal/cell_style.h"
+
+namespace terminal {
+
+class PagePresenter {
+ public:
+  // `cursorStyle` is the terminal's control string for setting the cursor style, empty if none.
+  PagePresenter(Palette palette, std::string cursorStyle);
+
+  // Shows the page at the top left with its cursor; on a terminal smaller than the page shows a
+  // request to enlarge it instead. Returns whether the page is shown.
+  bool Present(const screen::Screen& page);
+  // Makes the next Present repaint the whole terminal (after a resize).
+  void RepaintAll();
+
+ private:
+  void DrawCells(const screen::Screen& page) const;
+  void ShowCursor(const screen::Screen& page);
+  void ShowEnlargeRequest(int columns, int rows);
+
+  Palette palette_;
+  std::string cursorStyle_;
+  std::optional<screen::CursorShape> shownShape_;
+};
+
+}  // namespace terminal
