@@ -1,0 +1,41 @@
+#include "korvath/attributes/assign_attributes.h"
+
+#include <algorithm>
+
+#include "korvath/attributes/assignment.h"
+#include "korvath/attributes/assignment_screen.h"
+#include "korvath/classes/class_rules.h"
+#include "korvath/races/race_rules.h"
+
+namespace attributes {
+namespace {
+
+void PlaceInOrder(const RollingMethod& method, const RolledValues& rolled, Attributes& attributes) {
+  const std::size_t count = std::min<std::size_t>(kAttributeCount, rolled.values.size());
+  for (std::size_t a = 0; a < count; ++a) {
+    attributes[a].score = static_cast<std::int16_t>(method.baseValue + rolled.values[a]);
+  }
+}
+
+}  // namespace
+
+void AssignAttributes(const app::Context& context, const RollingMethod& method,
+                      RolledValues& rolledValues, Attributes& attributes,
+                      const std::optional<races::RaceEntry>& race,
+                      const std::vector<classes::ClassEntry>& classes, std::string_view worldCode,
+                      char mode) {
+  attributes = {};
+  for (AttributeValue& value : attributes) value.score = method.baseValue;
+  races::SetRaceAttributeLimits({.name = "", .code = std::string(worldCode)}, mode, attributes,
+                                race);
+  classes::SetClassAttributeMinima(classes, race, attributes, mode);
+  if (method.selectValues) {
+    Assignment assignment = StartAssignment(rolledValues.values);
+    RunAssignmentScreen(context, assignment, attributes, mode);
+  } else {
+    PlaceInOrder(method, rolledValues, attributes);
+  }
+  rolledValues = {};
+}
+
+}  // namespace attributes
