@@ -3,6 +3,8 @@
 #include "common/screen/message_box.h"
 #include "common/worlds/world_list.h"
 #include "korvath/character/character.h"
+#include "korvath/sheet/save_dialogue.h"
+#include "korvath/sheet/summary_screen.h"
 #include "korvath/shell/mode_menu.h"
 #include "korvath/shell/mode_steps.h"
 
@@ -40,6 +42,12 @@ bool RunCycle(const app::Context& context, RunState& run) {
   FixWorld(context, cycle, character);
   run.anotherInSameWorld = run.anotherInSameWorld && character.world.code == run.previousWorldCode;
   RunModeSteps(context, run, cycle, character);
+  if (!cycle.stepFailed) {
+    screen.Clear();
+    sheet::ShowSummaryScreen(context, character);
+    sheet::SaveCharacter(context, character, cycle.settings.longSheet, cycle.mode);
+    screen.Clear();
+  }
   const char answer = AskAnother(context);
   run.previousWorldCode = character.world.code;
   run.anotherInSameWorld = answer == 'Y';

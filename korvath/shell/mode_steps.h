@@ -9,7 +9,7 @@ namespace shell {
 
 // Runs the steps of the cycle's mode on the character; sets stepFailed when a step finds
 // nothing to offer.
-void RunModeSteps(const app::Context& context, const RunState& run, CycleState& cycle,
+void RunModeSteps(const app::Context& context, RunState& run, CycleState& cycle,
                   character::Character& character);
 
 }  // namespace shell
