@@ -114,6 +114,14 @@ TEST(ParseClasses, AFileEndingInsideAClassEndsTheReading) {
   }
 }
 
+TEST(ParseClasses, AWellFormedFileReportsOnlyItsUnreadableExperienceItem) {
+  text::Diagnostics diagnostics;
+  ParseClasses(kClasses, &diagnostics);
+  ASSERT_EQ(diagnostics.entries().size(), 1u);
+  EXPECT_EQ(diagnostics.entries()[0].line, 8);
+  EXPECT_EQ(diagnostics.entries()[0].message, "experience item \"x\" unreadable: skipped");
+}
+
 TEST(ParseClasses, ReportsSkippedItemsWithFileAndLine) {
   std::string file = kClasses;
   file.replace(file.find("2:2,0"), 1, "two");

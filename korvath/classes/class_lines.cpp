@@ -45,6 +45,7 @@ std::optional<int> SaveLevel(std::string_view text, const LineNotes& note) {
 void ParseSaveItem(std::string_view rawItem,
                    std::array<std::array<std::int8_t, 5>, kLevels>& savingThrows,
                    const LineNotes& note) {
+  if (text::TrimLeft(rawItem).empty()) return;  // the closing "." on a line of its own
   const std::string item = text::TrimLeft(rawItem) + ",";
   const std::size_t dash = item.find('-');
   const std::size_t colon = dash == std::string::npos ? dash : item.find(':', dash);

@@ -39,9 +39,11 @@ std::vector<std::string> Names(const std::vector<ClassEntry>& classes) {
   return names;
 }
 
-// One class in the given file's format, open to every world, needing Intelligence `need`.
-std::string ClassText(const std::string& name, int need) {
-  return name + ";Group;\n.\nNeutral.\n0,0,0," + std::to_string(need) +
+// One class in the file's format needing Intelligence `need`, open to the worlds given
+// (to every world without).
+std::string ClassText(const std::string& name, int need, const std::string& worlds = "") {
+  const std::string header = name + ";Group;" + (worlds.empty() ? "" : worlds + ";");
+  return header + "\n.\nNeutral.\n0,0,0," + std::to_string(need) +
          ",0,0;\n;\n.\n;\n;\n;\n0;0;0;0;0;0;0;0;0;N;N;\n0,0,0,0,0,0,0,0,\n.\n.\n.\n.\n";
 }
 
@@ -69,6 +71,18 @@ TEST(ReadClasses, KeepsTheClassesOfTheRaceAndInPlayerModeTheScores) {
   EXPECT_EQ(player[0].alignments, (std::vector<std::string>{"Neutral"}));
   EXPECT_EQ(Names(ReadClasses(h.context(), {"Alpha", "AA"}, Race(), 'D', scores)),
             (std::vector<std::string>{"Warrior", "Wizard", "Warrior Lord"}));
+}
+
+TEST(ReadClasses, AWorldVariantBeforeTheGeneralEntryReplacesItInItsWorld) {
+  Harness h;
+  h.folder.Write("classes.txt", "# the arena warrior first\n" + ClassText("Warrior", 5, "AA,DS") +
+                                    ClassText("Warrior", 0) + ClassText("Thief", 0, "DS"));
+  const auto inDs = ReadClasses(h.context(), {"Athas", "DS"}, Race(), 'D', {});
+  EXPECT_EQ(Names(inDs), (std::vector<std::string>{"Warrior", "Thief"}));
+  EXPECT_EQ(inDs[0].attributeMinimum[attributes::kIntelligence], 5);
+  const auto elsewhere = ReadClasses(h.context(), {"Beta", "BB"}, Race(), 'D', {});
+  EXPECT_EQ(Names(elsewhere), (std::vector<std::string>{"Warrior"}));
+  EXPECT_EQ(elsewhere[0].attributeMinimum[attributes::kIntelligence], 0);
 }
 
 TEST(SelectClasses, ShowsTheListTitleAndPrompt) {

@@ -34,7 +34,9 @@ constexpr const char* kTwoRaces =
     "0,0,0,0,0,0,0,0\r\n";
 
 TEST(ParseRaces, ReadsEveryBlockOfEachRaceInFileOrder) {
-  const auto races = ParseRaces(kTwoRaces);
+  text::Diagnostics diagnostics;
+  const auto races = ParseRaces(kTwoRaces, &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty());
   ASSERT_EQ(races.size(), 2u);
   const RaceEntry& dwarf = races[0].race;
   EXPECT_EQ(dwarf.name, "Dwarf ");
