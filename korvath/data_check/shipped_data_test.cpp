@@ -1,0 +1,363 @@
+// The shipped data set, read through the programs' own readers: every file reads without
+// a skipped line, cut field or default value, and every entry can be reached in a world.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/files/file_root.h"
+#include "common/text/diagnostics.h"
+#include "common/worlds/world_file.h"
+#include "korvath/classes/class_combination.h"
+#include "korvath/classes/class_file.h"
+#include "korvath/classes/class_rules.h"
+#include "korvath/races/race_file.h"
+#include "korvath/races/race_rules.h"
+
+namespace {
+
+using classes::ClassEntry;
+using classes::ClassFileEntry;
+using races::RaceEntry;
+using races::RaceFileEntry;
+using worlds::WorldEntry;
+
+std::string ShippedFile(const std::string& name) {
+  const files::FileRoot data(KORVATH_DATA_DIR);
+  const auto content = data.ReadFile(name);
+  EXPECT_TRUE(content.has_value()) << name << " is missing from the data folder";
+  return content.value_or("");
+}
+
+// The reader's findings, one per line, for a failure message.
+std::string Findings(const text::Diagnostics& diagnostics) {
+  std::string listed;
+  for (const text::Diagnostic& entry : diagnostics.entries()) {
+    listed += entry.file + ":" + std::to_string(entry.line) + ": " + entry.message + "\n";
+  }
+  return listed;
+}
+
+std::vector<WorldEntry> ShippedWorlds() {
+  text::Diagnostics diagnostics;
+  auto worlds = worlds::ParseWorlds(ShippedFile("worlds.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  return worlds;
+}
+
+std::vector<RaceFileEntry> ShippedRaces() {
+  text::Diagnostics diagnostics;
+  auto races = races::ParseRaces(ShippedFile("races.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  return races;
+}
+
+std::vector<ClassFileEntry> ShippedClasses() {
+  text::Diagnostics diagnostics;
+  auto classes = classes::ParseClasses(ShippedFile("classes.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  return classes;
+}
+
+// The classes the race may take in the world (as the Dungeon Master sees them).
+std::vector<ClassEntry> ClassesOfRace(const std::vector<ClassFileEntry>& all, const RaceEntry& race,
+                                      const WorldEntry& world) {
+  return classes::ClassesOffered(all, world, race, 'D', attributes::Attributes{});
+}
+
+const RaceEntry* FindRace(const std::vector<RaceFileEntry>& races, const std::string& name,
+                          const std::string& code) {
+  for (const RaceFileEntry& entry : races) {
+    if (entry.race.name == name && races::WorldAdmits(entry.worlds, code)) return &entry.race;
+  }
+  return nullptr;
+}
+
+// Choosing the classes one after the other in this order passes the multi-class rule at
+// every step.
+bool ChoosableInOrder(const std::vector<std::string>& names, const RaceEntry& race) {
+  for (std::size_t i = 1; i < names.size(); ++i) {
+    const std::vector<std::string> chosen(names.begin(), names.begin() + i);
+    if (!classes::CombinationAllowed(chosen, names[i], race)) return false;
+  }
+  return true;
+}
+
+bool ChoosableInSomeOrder(std::vector<std::string> names, const RaceEntry& race) {
+  std::sort(names.begin(), names.end());
+  do {
+    if (ChoosableInOrder(names, race)) return true;
+  } while (std::next_permutation(names.begin(), names.end()));
+  return false;
+}
+
+// One class of the race for each part of a combination: the class of that name, or the
+// first class an alias of that name covers that is not taken yet. Empty when a part names
+// neither.
+std::vector<std::string> ClassesForCombination(const std::string& combination,
+                                               const RaceEntry& race,
+                                               const std::vector<ClassEntry>& offered) {
+  std::vector<std::string> picked;
+  std::size_t start = 0;
+  while (start <= combination.size()) {
+    const std::size_t end = std::min(combination.find('/', start), combination.size());
+    const std::string part = combination.substr(start, end - start);
+    start = end + 1;
+    std::string found;
+    for (const ClassEntry& entry : offered) {
+      const bool taken = std::find(picked.begin(), picked.end(), entry.name) != picked.end();
+      const bool named = entry.name == part;
+      const bool aliased = std::any_of(
+          race.classAliases.begin(), race.classAliases.end(), [&](const races::ClassAlias& a) {
+            return a.alias == part && a.members.find(entry.name) != std::string::npos;
+          });
+      if (!taken && (named || aliased)) {
+        found = entry.name;
+        break;
+      }
+    }
+    if (found.empty()) return {};
+    picked.push_back(found);
+  }
+  return picked;
+}
+
+TEST(ShippedWorlds, HoldAtLeastThreeWorldsWithDistinctCodesOneOfThemDS) {
+  const auto worlds = ShippedWorlds();
+  ASSERT_GE(worlds.size(), 3u);
+  std::set<std::string> codes;
+  for (const WorldEntry& world : worlds) {
+    EXPECT_FALSE(world.name.empty());
+    EXPECT_FALSE(world.code.empty()) << world.name;
+    codes.insert(world.code);
+  }
+  EXPECT_EQ(codes.size(), worlds.size());
+  EXPECT_TRUE(codes.contains("DS"));
+  // A code inside another would let the world filter mix the two worlds up.
+  for (const std::string& code : codes) {
+    for (const std::string& other : codes) {
+      EXPECT_TRUE(code == other || other.find(code) == std::string::npos)
+          << code << " in " << other;
+    }
+  }
+}
+
+TEST(ShippedRaces, HoldTheRacesWhoseNamesHaveEffects) {
+  const auto races = ShippedRaces();
+  const auto named = [&](const std::string& name) {
+    return std::any_of(races.begin(), races.end(),
+                       [&](const RaceFileEntry& entry) { return entry.race.name == name; });
+  };
+  for (const char* name : {"Human", "Dwarf", "Elf", "Gnome", "Half-Elf", "Halfling"}) {
+    EXPECT_TRUE(FindRace(races, name, "MK")) << name;
+  }
+  EXPECT_TRUE(FindRace(races, "Half-Giant", "DS"));
+  EXPECT_TRUE(named("Dwarf"));
+  EXPECT_TRUE(std::any_of(races.begin(), races.end(), [](const RaceFileEntry& entry) {
+    return entry.race.name.starts_with("Kender");
+  }));
+}
+
+TEST(ShippedRaces, EveryRaceLivesInAWorldAndEveryWorldHasRaces) {
+  const auto worlds = ShippedWorlds();
+  const auto races = ShippedRaces();
+  for (const RaceFileEntry& entry : races) {
+    EXPECT_TRUE(
+        std::any_of(worlds.begin(), worlds.end(),
+                    [&](const WorldEntry& w) { return races::WorldAdmits(entry.worlds, w.code); }))
+        << entry.race.name << " names no world of worlds.txt: " << entry.worlds;
+    EXPECT_FALSE(entry.race.description.empty()) << entry.race.name;
+  }
+  for (const WorldEntry& world : worlds) {
+    EXPECT_FALSE(races::RacesOffered(races, world, 'D', attributes::Attributes{}).empty())
+        << world.code;
+  }
+}
+
+TEST(ShippedRaces, EveryClassItemOpensAClassInEachWorldOfTheRace) {
+  const auto all = ShippedClasses();
+  for (const WorldEntry& world : ShippedWorlds()) {
+    for (const RaceFileEntry& entry : ShippedRaces()) {
+      if (!races::WorldAdmits(entry.worlds, world.code)) continue;
+      const auto offered = ClassesOfRace(all, entry.race, world);
+      for (const races::RaceClass& item : entry.race.classLimits) {
+        EXPECT_TRUE(std::any_of(offered.begin(), offered.end(),
+                                [&](const ClassEntry& c) { return c.name.starts_with(item.name); }))
+            << entry.race.name << " in " << world.code << ": no class begins with \"" << item.name
+            << "\"";
+      }
+    }
+  }
+}
+
+TEST(ShippedRaces, EveryCombinationCanBeChosenFromTheRacesClasses) {
+  const auto all = ShippedClasses();
+  for (const WorldEntry& world : ShippedWorlds()) {
+    for (const RaceFileEntry& entry : ShippedRaces()) {
+      if (!races::WorldAdmits(entry.worlds, world.code)) continue;
+      const auto offered = ClassesOfRace(all, entry.race, world);
+      for (const std::string& combination : entry.race.classCombinations) {
+        const auto names = ClassesForCombination(combination, entry.race, offered);
+        ASSERT_FALSE(names.empty()) << entry.race.name << " in " << world.code << ": \""
+                                    << combination << "\" names a class it does not have";
+        EXPECT_TRUE(ChoosableInSomeOrder(names, entry.race))
+            << entry.race.name << " in " << world.code << ": \"" << combination << "\"";
+      }
+    }
+  }
+}
+
+TEST(ShippedRaces, AliasesCoverOnlyClassesOfTheirWorlds) {
+  std::vector<std::string> names;
+  for (const ClassFileEntry& entry : ShippedClasses()) names.push_back(entry.entry.name);
+  for (const WorldEntry& world : ShippedWorlds()) {
+    for (const RaceFileEntry& entry : ShippedRaces()) {
+      if (!races::WorldAdmits(entry.worlds, world.code)) continue;
+      for (const races::ClassAlias& alias : entry.race.classAliases) {
+        std::size_t start = 0;
+        while (start <= alias.members.size()) {
+          const std::size_t end = std::min(alias.members.find(',', start), alias.members.size());
+          const std::string member = alias.members.substr(start, end - start);
+          EXPECT_NE(std::find(names.begin(), names.end(), member), names.end())
+              << entry.race.name << ": alias " << alias.alias << " names \"" << member << "\"";
+          start = end + 1;
+        }
+      }
+    }
+  }
+}
+
+struct CombinationCase {
+  const char* race;
+  const char* world;
+  std::vector<std::string> classes;
+  bool allowed;
+};
+
+TEST(ShippedRaces, AllowTheClassicMultiClassCombinations) {
+  const std::vector<CombinationCase> cases = {
+      {"Half-Elf", "MK", {"Fighter", "Thief"}, true},
+      {"Half-Elf", "MK", {"Thief", "Fighter"}, true},
+      {"Half-Elf", "MK", {"Fighter", "Mage"}, true},
+      {"Half-Elf", "MK", {"Ranger", "Cleric"}, true},
+      {"Half-Elf", "MK", {"Fighter", "Mage", "Druid"}, true},
+      {"Half-Elf", "MK", {"Priest of Light", "Fighter"}, true},
+      {"Half-Elf", "MK", {"Fighter", "Ranger"}, false},
+      {"Elf", "MK", {"Fighter", "Mage", "Thief"}, true},
+      {"Elf", "MK", {"Fighter", "Cleric"}, false},
+      {"Dwarf", "MK", {"Fighter", "Thief"}, true},
+      {"Dwarf", "MK", {"Fighter", "Priest of Battle"}, true},
+      {"Gnome", "IT", {"Illusionist", "Thief"}, true},
+      {"Halfling", "MK", {"Thief", "Fighter"}, true},
+      {"Human", "MK", {"Fighter", "Thief"}, false},
+      {"Elf", "DS", {"Gladiator", "Defiler"}, true},
+      {"Elf", "DS", {"Gladiator", "Fighter"}, false},
+      {"Half-Giant", "DS", {"Fighter", "Psionicist"}, true},
+  };
+  const auto races = ShippedRaces();
+  for (const CombinationCase& c : cases) {
+    const RaceEntry* race = FindRace(races, c.race, c.world);
+    ASSERT_TRUE(race) << c.race << " in " << c.world;
+    EXPECT_EQ(ChoosableInOrder(c.classes, *race), c.allowed)
+        << c.race << " in " << c.world << ": " << c.classes.front() << " ...";
+  }
+}
+
+TEST(ShippedClasses, HoldEveryClassicClassInItsGroup) {
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Fighter", "Warrior"}, {"Paladin", "Warrior"},    {"Ranger", "Warrior"},
+      {"Mage", "Wizard"},     {"Abjurer", "Wizard"},     {"Conjurer", "Wizard"},
+      {"Diviner", "Wizard"},  {"Enchanter", "Wizard"},   {"Illusionist", "Wizard"},
+      {"Invoker", "Wizard"},  {"Necromancer", "Wizard"}, {"Transmuter", "Wizard"},
+      {"Cleric", "Priest"},   {"Druid", "Priest"},       {"Priest of Light", "Priest"},
+      {"Thief", "Rogue"},     {"Bard", "Rogue"},         {"Psionicist", "Psionicist"},
+  };
+  const auto all = ShippedClasses();
+  for (const auto& [name, group] : expected) {
+    const auto found = std::find_if(all.begin(), all.end(), [&](const ClassFileEntry& entry) {
+      return entry.entry.name == name && entry.worlds.empty();
+    });
+    ASSERT_NE(found, all.end()) << name;
+    EXPECT_EQ(found->entry.group, group) << name;
+  }
+  const std::set<std::string> groups = {"Warrior", "Wizard", "Priest", "Rogue", "Psionicist"};
+  for (const ClassFileEntry& entry : all) {
+    EXPECT_TRUE(groups.contains(entry.entry.group))
+        << entry.entry.name << ": " << entry.entry.group;
+  }
+}
+
+TEST(ShippedClasses, HaveFullLevelTables) {
+  for (const ClassFileEntry& file : ShippedClasses()) {
+    const ClassEntry& entry = file.entry;
+    SCOPED_TRACE(entry.name + " " + file.worlds);
+    EXPECT_EQ(entry.experienceNeeded[0], 0);
+    for (int level = 2; level <= classes::kLevels; ++level) {
+      EXPECT_GT(entry.experienceNeeded[level - 1], entry.experienceNeeded[level - 2])
+          << "experience of level " << level;
+    }
+    for (int level = 1; level <= classes::kLevels; ++level) {
+      const int thac0 = entry.thac0ByLevel[level - 1];
+      EXPECT_TRUE(thac0 >= 1 && thac0 <= 20) << "THAC0 of level " << level;
+      for (const auto save : entry.savingThrowsByLevel[level - 1]) {
+        EXPECT_TRUE(save >= 1 && save <= 20) << "saving throw of level " << level;
+      }
+    }
+    EXPECT_FALSE(entry.alignments.empty());
+    EXPECT_FALSE(entry.description.empty());
+    EXPECT_GT(entry.hitDie, 0);
+    EXPECT_GT(entry.weaponSlotLevels, 0);
+    EXPECT_GT(entry.nonweaponSlotLevels, 0);
+  }
+}
+
+TEST(ShippedClasses, WizardsCastFromFirstLevelAndPsionicistsHavePowers) {
+  for (const ClassFileEntry& file : ShippedClasses()) {
+    const ClassEntry& entry = file.entry;
+    if (entry.group == "Wizard") {
+      // Casting at level 20 is also what makes the spell step switch the opposed schools off.
+      EXPECT_GT(entry.wizardSpellsByLevel[0][0], 0) << entry.name;
+      EXPECT_GT(entry.wizardSpellsByLevel[19][0], 0) << entry.name;
+    }
+    if (entry.group == "Psionicist") {
+      EXPECT_GT(entry.psionicPowersByLevel[0][0], 0) << entry.name;
+    }
+    if (entry.group == "Priest") {
+      EXPECT_GT(entry.priestSpellsByLevel[0][0], 0) << entry.name;
+    }
+  }
+}
+
+TEST(ShippedClasses, WorldVariantsStandBeforeTheGeneralEntry) {
+  std::set<std::string> general;
+  for (const ClassFileEntry& file : ShippedClasses()) {
+    EXPECT_FALSE(general.contains(file.entry.name))
+        << file.entry.name << " (" << file.worlds << ") after the general entry of that name";
+    if (file.worlds.empty()) general.insert(file.entry.name);
+  }
+}
+
+TEST(ShippedClasses, EveryClassIsOpenToSomeRaceInSomeWorld) {
+  const auto worlds = ShippedWorlds();
+  const auto races = ShippedRaces();
+  const auto all = ShippedClasses();
+  std::vector<ClassEntry> reached;
+  for (const WorldEntry& world : worlds) {
+    for (const RaceFileEntry& entry : races) {
+      if (!races::WorldAdmits(entry.worlds, world.code)) continue;
+      for (ClassEntry& offered : ClassesOfRace(all, entry.race, world)) reached.push_back(offered);
+    }
+  }
+  // A world variant and the general entry share the name; their descriptions tell them apart.
+  for (const ClassFileEntry& file : all) {
+    const bool open = std::any_of(reached.begin(), reached.end(), [&](const ClassEntry& c) {
+      return c.name == file.entry.name && c.description == file.entry.description;
+    });
+    EXPECT_TRUE(open) << file.entry.name << " (" << file.worlds << ")";
+  }
+}
+
+}  // namespace
