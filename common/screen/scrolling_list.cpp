@@ -24,7 +24,7 @@ void ScrollingList::Draw() {
   Screen& screen = context_.screen;
   DrawFrame(screen, layout_.x, layout_.y, layout_.x + layout_.width, layout_.y + 17,
             context_.scheme);
-  context_.Colour(Role::kTitle);
+  context_.Colour(layout_.titleRole);
   screen.WriteAt(layout_.x + 2, layout_.y + 2, layout_.title);
   context_.Colour(Role::kText);
   DrawWindow();

@@ -14,8 +14,9 @@ namespace screen {
 
 struct ScrollingListLayout {
   int x = 0, y = 0, width = 0;  // frame DrawFrame(x, y, x + width, y + 17)
-  std::string title;            // at (x + 2, y + 2) in the title colour
+  std::string title;            // at (x + 2, y + 2)
   std::optional<HelpTopic> help;
+  Role titleRole = Role::kTitle;
 };
 
 // What a key did, for the owner's loop.

@@ -61,9 +61,6 @@ void WriteChosen(const app::Context& context, const Choice& choice) {
 
 void DrawClassList(const app::Context& context, screen::ScrollingList& list) {
   list.Draw();
-  // This list's title stands in the frame colour.
-  context.Colour(screen::Role::kFrame);
-  context.screen.WriteAt(23, 4, "Select your class(es) : ");
   context.Colour(screen::Role::kPrompt);
   context.screen.WriteAt(21, kChosenY, "You are : ");
   context.Colour(screen::Role::kText);
@@ -88,7 +85,8 @@ std::vector<ClassEntry> SelectClasses(const app::Context& context, std::vector<C
   if (classes.empty()) return {};
   Choice choice(classes, race);
   screen::ScrollingList list(
-      context, {21, 2, 36, "Select your class(es) : ", screen::HelpTopic::kClasses},
+      context,
+      {21, 2, 36, "Select your class(es) : ", screen::HelpTopic::kClasses, screen::Role::kFrame},
       static_cast<int>(classes.size()), [&](int i) { return classes[i].name; },
       [&](int i) { return classes[i].level > 0 ? screen::Mark::kFirst : screen::Mark::kNone; });
   DrawClassList(context, list);
