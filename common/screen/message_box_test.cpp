@@ -13,20 +13,11 @@ using testing_support::Harness;
 TEST(MessageBox, ErrorWaitsForAKeyAndClearsTheScreen) {
   Harness h;
   h.keys.Press(keys::kF1);
-  bool sawMessage = false;
-  struct Watch : Keyboard {
-    Harness& h;
-    bool& saw;
-    Watch(Harness& h, bool& saw) : h(h), saw(saw) {}
-    std::uint8_t ReadKeyCode() override {
-      saw = h.Text(29, 12, 23) == "WORLDS.TXT is missing !" &&
-            h.Attribute(29, 12) == h.scheme[Role::kError];
-      return h.keys.ReadKeyCode();
-    }
-  } watch(h, sawMessage);
-  app::Context context{h.screen, watch, h.scheme, h.random, h.files};
-  ShowError(context, {27, 10, 53, 14, 29, 12}, "WORLDS.TXT is missing !");
-  EXPECT_TRUE(sawMessage);
+  ShowError(h.context(), {27, 10, 53, 14, 29, 12}, "WORLDS.TXT is missing !");
+  const Page& shown = h.keys.PageAtRead(0);
+  EXPECT_EQ(testing_support::TextOf(shown, 29, 12, 23), "WORLDS.TXT is missing !");
+  EXPECT_EQ(testing_support::AttributeOf(shown, 29, 12), h.scheme[Role::kError]);
+  EXPECT_EQ(testing_support::TextOf(shown, 27, 10, 1), "\xC9");
   EXPECT_EQ(h.Text(27, 10, 27), std::string(27, ' '));
   EXPECT_EQ(h.screen.textColour(), h.scheme[Role::kText]);
 }

@@ -18,12 +18,34 @@ ScriptedKeyboard& ScriptedKeyboard::Type(std::string_view text) {
 }
 
 std::uint8_t ScriptedKeyboard::ReadKeyCode() {
+  pages_.push_back(screen_.cells());
   if (keys_.empty()) {
     throw ScriptExhausted("key script ran out; screen:\n" + screen::DumpScreen(screen_));
   }
   std::uint8_t key = keys_.front();
   keys_.pop_front();
   return key;
+}
+
+std::optional<std::size_t> ScriptedKeyboard::FirstReadShowing(std::string_view text) const {
+  for (std::size_t n = 0; n < pages_.size(); ++n) {
+    std::string page;
+    for (const screen::Cell& cell : pages_[n]) page += static_cast<char>(cell.character);
+    if (page.find(text) != std::string::npos) return n;
+  }
+  return std::nullopt;
+}
+
+std::string TextOf(const screen::Page& page, int x, int y, int length) {
+  std::string text;
+  for (int i = 0; i < length; ++i) {
+    text += static_cast<char>(page[(y - 1) * screen::kColumns + (x + i - 1)].character);
+  }
+  return text;
+}
+
+int AttributeOf(const screen::Page& page, int x, int y) {
+  return page[(y - 1) * screen::kColumns + (x - 1)].attribute;
 }
 
 }  // namespace testing_support

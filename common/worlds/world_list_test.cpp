@@ -13,6 +13,7 @@ using screen::keys::kEsc;
 using screen::keys::kF1;
 using screen::keys::kPageDown;
 using testing_support::Harness;
+using testing_support::TextOf;
 
 std::vector<WorldEntry> Worlds(int count) {
   std::vector<WorldEntry> worlds;
@@ -23,33 +24,18 @@ std::vector<WorldEntry> Worlds(int count) {
 TEST(SelectWorld, ThirteenWorldsPageDownShowsTheLastAloneAndEnterKeepsIt) {
   Harness h;
   auto worlds = Worlds(13);
-  bool checked = false;
-  struct Check : screen::Keyboard {
-    Harness& h;
-    bool& checked;
-    int reads = 0;
-    Check(Harness& h, bool& checked) : h(h), checked(checked) {}
-    std::uint8_t ReadKeyCode() override {
-      if (reads == 0) {
-        EXPECT_EQ(h.Text(30, 6, 15), "Select world : ");
-        EXPECT_EQ(h.Text(30, 19, 8), "World 12");
-        EXPECT_EQ(h.Text(30, 20, 1), "\x1f");
-        EXPECT_EQ(h.Text(30, 7, 1), " ");
-      }
-      if (reads == 1) {
-        EXPECT_EQ(h.Text(30, 8, 8), "World 13");
-        EXPECT_EQ(h.Text(30, 7, 1), "\x1e");
-        EXPECT_EQ(h.Text(30, 20, 1), " ");
-        checked = true;
-      }
-      ++reads;
-      return h.keys.ReadKeyCode();
-    }
-  } check(h, checked);
   h.keys.Press({kPageDown, kEsc, kEnter});
-  app::Context context{h.screen, check, h.scheme, h.random, h.files};
-  WorldEntry chosen = SelectWorld(context, worlds);
-  EXPECT_TRUE(checked);
+  WorldEntry chosen = SelectWorld(h.context(), worlds);
+  const screen::Page& first = h.keys.PageAtRead(0);
+  EXPECT_EQ(TextOf(first, 30, 6, 15), "Select world : ");
+  EXPECT_EQ(TextOf(first, 30, 19, 8), "World 12");
+  EXPECT_EQ(TextOf(first, 30, 20, 1), "\x1f");
+  EXPECT_EQ(TextOf(first, 30, 7, 1), " ");
+  const screen::Page& second = h.keys.PageAtRead(1);
+  EXPECT_EQ(TextOf(second, 30, 8, 8), "World 13");
+  EXPECT_EQ(TextOf(second, 30, 9, 8), "        ");
+  EXPECT_EQ(TextOf(second, 30, 7, 1), "\x1e");
+  EXPECT_EQ(TextOf(second, 30, 20, 1), " ");
   EXPECT_EQ(chosen.name, "World 13");
   ASSERT_EQ(worlds.size(), 1u);
   EXPECT_EQ(worlds[0].name, "World 13");

@@ -50,25 +50,13 @@ TEST(SelectMode, DrawsTheMenuWithTheBarOnPlayer) {
 
 TEST(SelectMode, HelpAndBackLeavesTheBarUnchanged) {
   Harness h;
-  h.keys.Press({kDown, kF1, kEnter});
-  // After the help screen the bar must still be on Dungeon Master; Enter picks it.
-  struct Spy : screen::Keyboard {
-    Harness& h;
-    int reads = 0;
-    explicit Spy(Harness& h) : h(h) {}
-    std::uint8_t ReadKeyCode() override {
-      if (reads == 3) {
-        EXPECT_EQ(h.Attribute(31, 13), 0x70);
-        EXPECT_EQ(h.Attribute(31, 12), 0x07);
-        EXPECT_EQ(h.Text(31, 10, 18), "  Select method : ");
-      }
-      ++reads;
-      return h.keys.ReadKeyCode();
-    }
-  } spy(h);
-  h.keys.Press(kEnter);
-  app::Context context{h.screen, spy, h.scheme, h.random, h.files};
-  EXPECT_EQ(SelectMode(context), 'D');
+  h.keys.Press({kDown, kF1, kEnter, kEnter});  // the first Enter dismisses the help screen
+  EXPECT_EQ(SelectMode(h.context()), 'D');
+  const screen::Page& afterHelp = h.keys.PageAtRead(3);
+  EXPECT_EQ(testing_support::AttributeOf(afterHelp, 31, 13), 0x70);
+  EXPECT_EQ(testing_support::AttributeOf(afterHelp, 31, 12), 0x07);
+  EXPECT_EQ(testing_support::TextOf(afterHelp, 31, 10, 18), "  Select method : ");
+  EXPECT_EQ(testing_support::TextOf(h.keys.PageAtRead(2), 31, 5, 19), "Helpscreen - Method");
 }
 
 }  // namespace

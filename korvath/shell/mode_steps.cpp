@@ -8,6 +8,7 @@
 #include "korvath/attributes/choose_method.h"
 #include "korvath/attributes/entered_values.h"
 #include "korvath/attributes/master_limits.h"
+#include "korvath/attributes/modify_attributes.h"
 #include "korvath/attributes/roll_values.h"
 #include "korvath/attributes/values_so_far.h"
 #include "korvath/classes/class_step.h"
@@ -63,6 +64,14 @@ void PlaceValues(const app::Context& context, const RunState& run, CycleState& c
                                character.race, character.classes, character.world.code, cycle.mode);
   attributes::ApplyMasterLimits(character.attributes, character.race, character.classes,
                                 cycle.mode);
+}
+
+// Moving points between attributes, when the method allows it for rolled values.
+void ModifyIfAllowed(const app::Context& context, const RunState& run, const CycleState& cycle,
+                     Character& character) {
+  if (!run.method.modifyAttributes || cycle.valuesEntered) return;
+  attributes::ModifyAttributes(context, run.method.maximumTaken, run.method.maximumAdded,
+                               character.attributes);
 }
 
 // Race list; false when no race is offered.
@@ -128,6 +137,7 @@ void RunDungeonMasterSteps(const app::Context& context, RunState& run, CycleStat
   RollAttributes(context, run, cycle, character);
   PlaceValues(context, run, cycle, character);
   if (!cycle.valuesEntered) races::ApplyRacialAdjustments(*character.race, character.attributes);
+  ModifyIfAllowed(context, run, cycle, character);
   FinishNewCharacter(context, cycle, character);
 }
 
@@ -135,6 +145,7 @@ void RunPlayerSteps(const app::Context& context, RunState& run, CycleState& cycl
                     Character& character) {
   RollAttributes(context, run, cycle, character);
   PlaceValues(context, run, cycle, character);
+  ModifyIfAllowed(context, run, cycle, character);
   context.screen.Clear();
   if (!ChooseRace(context, cycle, character)) return;
   races::ApplyRacialAdjustments(*character.race, character.attributes);
