@@ -31,7 +31,8 @@ int Run(const shell::CommandLine& line) {
   } catch (const terminal::NotATerminal& error) {
     std::cerr << "korvath: " << error.what() << "\n";
     return 1;
-  } catch (const files::FileError& error) {
+  } catch (const std::exception& error) {
+    // File errors and a lost terminal: reported once the terminal is restored.
     std::cerr << "korvath: " << error.what() << "\n";
     return 1;
   }

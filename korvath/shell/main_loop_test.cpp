@@ -1,0 +1,194 @@
+#include "korvath/shell/main_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/screen/keyboard.h"
+#include "common/testing/harness.h"
+
+namespace shell {
+namespace {
+
+using namespace screen::keys;
+using testing_support::Harness;
+using testing_support::TextOf;
+
+// Runs in a folder holding a copy of the shipped data set, with a fixed seed.
+class MainLoopTest : public ::testing::Test {
+ protected:
+  MainLoopTest() {
+    for (const auto& entry : std::filesystem::directory_iterator(KORVATH_DATA_DIR)) {
+      if (entry.is_regular_file()) {
+        h.folder.CopyFrom(entry.path(), entry.path().filename().string());
+      }
+    }
+  }
+  bool Shown(std::string_view text) const { return h.keys.FirstReadShowing(text).has_value(); }
+  // Files in the folder that neither the data set nor the test brought.
+  std::vector<std::string> NewFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(h.folder.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name != "korvath.ini" &&
+          !std::filesystem::exists(std::filesystem::path(KORVATH_DATA_DIR) / name)) {
+        names.push_back(name);
+      }
+    }
+    return names;
+  }
+  // Six entered scores, each ended by Enter.
+  void EnterScores(const std::string& score) {
+    for (int i = 0; i < 6; ++i) h.keys.Type(score + "\r");
+  }
+  Harness h{7};
+};
+
+// The sheet's lines, split at CR LF.
+std::vector<std::string> SheetLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  EXPECT_EQ(start, bytes.size()) << "the sheet must end with CR LF";
+  return lines;
+}
+
+void ExpectStart(const std::string& line, std::string_view expected) {
+  EXPECT_EQ(line.substr(0, expected.size()), expected);
+}
+
+TEST_F(MainLoopTest, PlayerFromPresetsToTheSavedSheet) {
+  h.folder.Write("korvath.ini", "WORLD=MK\r\nMODE=PLAYER\r\nROLLING METHOD=ENTER\r\n");
+  h.keys.Type("15\r16\r17\r12\r10\r11\r");
+  h.keys.Press({kDown, kEnter});                                        // Dwarf
+  h.keys.Press({kEnter, kDown, kDown, kDown, kDown, kEnter, kEsc});     // Fighter and Thief
+  h.keys.Press(kEsc).Type("5000\r");                                    // experience
+  h.keys.Press(kEnter, 12).Press(kDown).Press(kEnter, 12).Press(kEsc);  // thieving points
+  h.keys.Press({kDown, kEnter});                                        // alignment
+  h.keys.Press(kSpace);                                                 // summary
+  h.keys.Type("thorin oakenshield\rY\r");                               // name, save, file name
+  h.keys.Type("N");                                                     // no other character
+  RunKorvath(h.context(), false);
+
+  EXPECT_FALSE(Shown("Select world : "));
+  EXPECT_FALSE(Shown("Select method : "));
+  EXPECT_FALSE(Shown("Which method : "));
+  EXPECT_TRUE(Shown("Enter attributes : "));
+  EXPECT_TRUE(Shown("Roll another character ? "));
+  ASSERT_EQ(NewFiles(), (std::vector<std::string>{"Thorinoa.MK"}));
+  const std::vector<std::string> lines = SheetLines(h.folder.Read("Thorinoa.MK"));
+  ASSERT_GT(lines.size(), 10u);
+  ExpectStart(lines[1], "\xBA  Name         : Thorin oakenshield");
+  ExpectStart(lines[2], "\xBA  Race         : Dwarf");
+  ExpectStart(lines[6], "\xBA  Class(es)    : Fighter(2),Thief(3)");
+  ExpectStart(lines[7], "\xBA  World        : The Middle Kingdoms");
+  ExpectStart(lines[13], "\xBA  Constitution : 18");  // 17 and the dwarf's +1
+  ExpectStart(lines[16], "\xBA  Charisma     : 10");  // 11 and the dwarf's -1
+  EXPECT_EQ(lines.back()[0], '\xC8');
+}
+
+TEST_F(MainLoopTest, DungeonMasterFromTheMenusToTheSavedSheet) {
+  h.keys.Press({kDown, kEnter});                   // Dungeon Master
+  h.keys.Press(kEnter);                            // the first world
+  h.keys.Press(kEnter);                            // Human
+  h.keys.Press({kEnter, kEsc});                    // Fighter
+  h.keys.Press({kDown, kDown, kEnter}).Type("N");  // 6*(3d6), assign; keep the values
+  // The highest value on Strength, the others in order on Dexterity to Charisma.
+  h.keys.Press(kDown, 5).Press({kEnter, kRight}).Press(kUp, 5).Press(kEnter);
+  h.keys.Press(kUp, 5).Press({kEnter, kRight, kDown, kEnter});
+  for (int i = 0; i < 4; ++i) h.keys.Press({kDown, kEnter, kRight, kDown, kEnter});
+  h.keys.Press(kEsc);
+  h.keys.Type("5\r");    // the fighter's level
+  h.keys.Press(kEnter);  // alignment
+  h.keys.Press(kSpace);  // summary
+  h.keys.Type("sir gawain\rY\rN");
+  RunKorvath(h.context(), false);
+
+  EXPECT_TRUE(Shown("  Select method : "));
+  EXPECT_TRUE(Shown("Select world : "));
+  EXPECT_TRUE(Shown("Enter level for :"));
+  ASSERT_EQ(NewFiles(), (std::vector<std::string>{"Sirgawai.MK"}));
+  const std::vector<std::string> lines = SheetLines(h.folder.Read("Sirgawai.MK"));
+  ExpectStart(lines[1], "\xBA  Name         : Sir gawain");
+  ExpectStart(lines[5], "\xBA  Class(es)    : Fighter(5)");
+  // The Dungeon Master's levels give the experience the level needs.
+  ExpectStart(lines[4], "\xBA  XP           : 16000");
+}
+
+TEST_F(MainLoopTest, AMissingWorldsFileEndsTheRunAfterItsMessage) {
+  std::filesystem::remove(h.folder.path() / "worlds.txt");
+  h.keys.Press(kF1);
+  EXPECT_THROW(RunKorvath(h.context(), false), app::ProgramEnd);
+  EXPECT_EQ(TextOf(h.keys.PageAtRead(0), 29, 12, 23), "WORLDS.TXT is missing !");
+  EXPECT_EQ(h.keys.remaining(), 0u);
+}
+
+TEST_F(MainLoopTest, NoRacesEndsTheCycleWithoutASheetAndYesStartsAFreshOne) {
+  h.folder.Write("korvath.ini", "WORLD=MK\nMODE=PLAYER\nROLLING METHOD=ENTER\n");
+  EnterScores("25");  // no race allows 25
+  h.keys.Press(kSpace).Type("Y");
+  EnterScores("25");
+  h.keys.Press(kSpace).Type("N");
+  RunKorvath(h.context(), false);
+  const auto message = h.keys.FirstReadShowing("No races available !");
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(TextOf(h.keys.PageAtRead(*message), 31, 12, 20), "No races available !");
+  EXPECT_EQ(TextOf(h.keys.PageAtRead(*message), 53, 14, 1), "\xBC");
+  EXPECT_TRUE(NewFiles().empty());
+  EXPECT_EQ(h.keys.remaining(), 0u);
+}
+
+TEST_F(MainLoopTest, NoClassesEndsTheCycleWithoutASheet) {
+  h.folder.Write("korvath.ini", "WORLD=MK\nMODE=PLAYER\nROLLING METHOD=ENTER\n");
+  EnterScores("3");      // a human may have them, no class may
+  h.keys.Press(kEnter);  // Human
+  h.keys.Press(kSpace).Type("N");
+  RunKorvath(h.context(), false);
+  const auto message = h.keys.FirstReadShowing("No classes available !");
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(TextOf(h.keys.PageAtRead(*message), 54, 14, 1), "\xBC");
+  EXPECT_FALSE(Shown("Name :"));
+}
+
+TEST_F(MainLoopTest, NoIniIgnoresTheSettings) {
+  h.folder.Write("korvath.ini", "MODE=PLAYER\n");
+  h.keys.Press({kDown, kDown, kEnter});  // Raise level, offered because the menu is shown
+  h.keys.Press(kSpace).Type("N");
+  RunKorvath(h.context(), true);
+  EXPECT_TRUE(Shown("  Select method : "));
+  EXPECT_TRUE(Shown("Raise level is not available yet !"));
+}
+
+TEST_F(MainLoopTest, SameMethodIsOfferedOnlyForAnotherCharacterOfTheSameWorld) {
+  h.folder.Write("korvath.ini", "MODE=PLAYER\n");
+  auto enterValuesAndFail = [&](int menuLine) {
+    h.keys.Press(kDown, menuLine - 1).Press(kEnter);
+    EnterScores("25");
+    h.keys.Press(kSpace);
+  };
+  h.keys.Press(kEnter);  // first world
+  enterValuesAndFail(8);
+  h.keys.Type("Y").Press(kEnter);           // the same world again
+  enterValuesAndFail(1);                    // "same method" repeats the direct entry
+  h.keys.Type("Y").Press({kDown, kEnter});  // another world
+  enterValuesAndFail(8);
+  h.keys.Type("N");
+  RunKorvath(h.context(), false);
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  std::vector<std::size_t> menus;
+  for (std::size_t n = 0; n < h.keys.reads(); ++n) {
+    if (TextOf(h.keys.PageAtRead(n), 23, 7, 15) == "Which method : " &&
+        (n == 0 || TextOf(h.keys.PageAtRead(n - 1), 23, 7, 15) != "Which method : ")) {
+      menus.push_back(n);
+    }
+  }
+  ASSERT_EQ(menus.size(), 3u);
+  EXPECT_NE(TextOf(h.keys.PageAtRead(menus[0]), 23, 9, 23), "??????????, same method");
+  EXPECT_EQ(TextOf(h.keys.PageAtRead(menus[1]), 23, 9, 23), "??????????, same method");
+  EXPECT_NE(TextOf(h.keys.PageAtRead(menus[2]), 23, 9, 23), "??????????, same method");
+}
+
+}  // namespace
+}  // namespace shell
