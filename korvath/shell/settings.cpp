@@ -40,7 +40,7 @@ void SetRollingMethod(Settings& settings, const std::string& value,
   if (value.size() == 1 && value[0] >= '0' && value[0] <= '6') {
     settings.rollingMethod = value;
   } else if (text::UpperText(value) == "ENTER") {
-    settings.rollingMethod = "8";
+    settings.rollingMethod.assign(1, '8');  // the direct entry
   } else if (settings.rollingMethod == "-" && files.FileExists(value)) {
     settings.rollingMethod = text::Cut(value, 12);
   }
