@@ -1,37 +1,54 @@
 #include "common/text/number.h"
 
 #include <cctype>
+#include <limits>
 
 namespace text {
+namespace {
+
+constexpr std::int64_t kLargestMagnitude = 0xFFFFFFFFLL;
+
+// The value of one digit in the base, or none.
+std::optional<int> DigitOf(char c, int base) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  if (std::isdigit(u)) return u - '0';
+  if (base == 16 && std::isxdigit(u)) return std::tolower(u) - 'a' + 10;
+  return std::nullopt;
+}
+
+// The digits' magnitude, or none when a character is not a digit or it outgrows 32 bits.
+std::optional<std::int64_t> MagnitudeOf(std::string_view digits, int base) {
+  if (digits.empty()) return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : digits) {
+    const std::optional<int> digit = DigitOf(c, base);
+    if (!digit) return std::nullopt;
+    value = value * base + *digit;
+    if (value > kLargestMagnitude) return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
 
 std::optional<std::int32_t> ReadNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  int base = 10;
-  if (i < text.size() && text[i] == '$') {
-    base = 16;
-    ++i;
+  const bool hex = i < text.size() && text[i] == '$';
+  const std::size_t digits = hex ? i + 1 : i;
+  const std::optional<std::int64_t> magnitude = MagnitudeOf(text.substr(digits), hex ? 16 : 10);
+  if (!magnitude) return std::nullopt;
+  const std::int64_t value = negative ? -*magnitude : *magnitude;
+  // Hex constants wrap into 32 bits as they do for a 32-bit integer; a decimal number
+  // must fit.
+  if (hex) return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+  if (value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max()) {
+    return std::nullopt;
   }
-  if (i == text.size()) return std::nullopt;
-  std::int64_t value = 0;
-  for (; i < text.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    int digit;
-    if (std::isdigit(c)) {
-      digit = c - '0';
-    } else if (base == 16 && std::isxdigit(c)) {
-      digit = std::tolower(c) - 'a' + 10;
-    } else {
-      return std::nullopt;
-    }
-    value = value * base + digit;
-    if (value > 0xFFFFFFFFLL) return std::nullopt;
-  }
-  if (negative) value = -value;
-  // Hex constants wrap into 32 bits as they do for a 32-bit integer.
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+  return static_cast<std::int32_t>(value);
 }
 
 }  // namespace text

@@ -31,6 +31,15 @@ TEST(ReadNumber, FollowsTheDataFilesNumberRule) {
       {"1.5", std::nullopt},
       {"- 3", std::nullopt},
       {"99999999999", std::nullopt},
+      // Decimal numbers hold what a 32-bit integer holds; hex constants wrap into 32 bits.
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", std::nullopt},
+      {"3000000000", std::nullopt},
+      {"-3000000000", std::nullopt},
+      {"$FFFFFFFF", -1},
+      {"$80000000", INT32_MIN},
+      {"$100000000", std::nullopt},
   };
   for (const NumberCase& c : cases) {
     EXPECT_EQ(ReadNumber(c.text), c.expected) << "text \"" << c.text << "\"";
