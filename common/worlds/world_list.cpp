@@ -1,5 +1,7 @@
 #include "common/worlds/world_list.h"
 
+#include <utility>
+
 #include "common/screen/message_box.h"
 #include "common/screen/scrolling_list.h"
 #include "common/worlds/world_file.h"
@@ -34,8 +36,9 @@ WorldEntry SelectWorld(const app::Context& context, std::vector<WorldEntry>& wor
   return chosen;
 }
 
-void KeepWorld(std::vector<WorldEntry>& worlds, const WorldEntry& world) {
-  worlds.assign(1, world);
+void KeepWorld(std::vector<WorldEntry>& worlds, WorldEntry world) {
+  worlds.clear();
+  worlds.push_back(std::move(world));
 }
 
 }  // namespace worlds

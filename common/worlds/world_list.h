@@ -16,7 +16,7 @@ std::vector<WorldEntry> ReadWorlds(const app::Context& context);
 // An empty list says that no world is defined and ends the program.
 WorldEntry SelectWorld(const app::Context& context, std::vector<WorldEntry>& worlds);
 
-// Cuts the list to the given world.
-void KeepWorld(std::vector<WorldEntry>& worlds, const WorldEntry& world);
+// Cuts the list to the given world (taken as a copy: it may be one of the list's own entries).
+void KeepWorld(std::vector<WorldEntry>& worlds, WorldEntry world);
 
 }  // namespace worlds

@@ -54,13 +54,26 @@ TEST(SelectWorld, EmptyListEndsTheProgramWithAMessage) {
   std::vector<WorldEntry> worlds;
   h.keys.Press(kEnter);
   EXPECT_THROW(SelectWorld(h.context(), worlds), app::ProgramEnd);
+  const screen::Page& shown = h.keys.PageAtRead(0);
+  EXPECT_EQ(TextOf(shown, 24, 10, 1), "\xC9");
+  EXPECT_EQ(TextOf(shown, 26, 12, 27), "WORLDS.TXT holds no world !");
+  EXPECT_EQ(testing_support::AttributeOf(shown, 26, 12), h.scheme[screen::Role::kError]);
+  EXPECT_EQ(h.keys.remaining(), 0u);
 }
 
 TEST(ReadWorlds, MissingFileShowsTheMessageAndEndsTheProgram) {
   Harness h;
-  h.keys.Press('x');
+  h.screen.WriteAt(1, 1, "before");
+  h.keys.Press(kDown);  // an extended key is one press
   EXPECT_THROW(ReadWorlds(h.context()), app::ProgramEnd);
   EXPECT_EQ(h.keys.remaining(), 0u);
+  const screen::Page& shown = h.keys.PageAtRead(0);
+  EXPECT_EQ(TextOf(shown, 1, 1, 6), "      ");  // cleared before the box
+  EXPECT_EQ(TextOf(shown, 27, 10, 1), "\xC9");
+  EXPECT_EQ(TextOf(shown, 53, 14, 1), "\xBC");
+  EXPECT_EQ(TextOf(shown, 29, 12, 23), "WORLDS.TXT is missing !");
+  EXPECT_EQ(testing_support::AttributeOf(shown, 29, 12), h.scheme[screen::Role::kError]);
+  EXPECT_EQ(h.Text(27, 10, 27), std::string(27, ' '));  // cleared after the key
 }
 
 TEST(ReadWorlds, ReadsTheFileOfTheRoot) {
@@ -72,10 +85,12 @@ TEST(ReadWorlds, ReadsTheFileOfTheRoot) {
 }
 
 TEST(KeepWorld, LeavesOnlyTheGivenWorld) {
-  auto worlds = Worlds(4);
-  KeepWorld(worlds, worlds[2]);
-  ASSERT_EQ(worlds.size(), 1u);
-  EXPECT_EQ(worlds[0].name, "World 3");
+  for (int kept : {0, 2, 3}) {
+    auto worlds = Worlds(4);
+    KeepWorld(worlds, worlds[kept]);
+    ASSERT_EQ(worlds.size(), 1u);
+    EXPECT_EQ(worlds[0].name, "World " + std::to_string(kept + 1));
+  }
 }
 
 }  // namespace
