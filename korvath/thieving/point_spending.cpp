@@ -14,7 +14,8 @@ std::array<SkillRange, kSkillCount> SpendingRanges(const ThievingSkills& skills,
 }
 
 bool MovePoints(std::int16_t& skill, int& points, const SkillRange& range) {
-  const int step = points > 0 ? kPointStep : -kPointStep;
+  // Fewer points than a step buy nothing, so the points never run below 0.
+  const int step = points >= kPointStep ? kPointStep : -kPointStep;
   const int moved = skill + step;
   if (moved > range.ceiling || moved < range.floor) return false;
   skill = static_cast<std::int16_t>(moved);

@@ -20,7 +20,7 @@ struct SkillRange {
 std::array<SkillRange, kSkillCount> SpendingRanges(const ThievingSkills& skills, int points,
                                                    std::uint8_t skillMaximum);
 
-// While points remain, five go into the skill; once none remain, five come back from it.
+// While five points remain, five go into the skill; once fewer remain, five come back from it.
 // Returns false when the range does not allow the step.
 bool MovePoints(std::int16_t& skill, int& points, const SkillRange& range);
 

@@ -17,37 +17,34 @@ TEST(SpendingRanges, FloorIsTheValueCeilingTheLowerOfMaximumAndHalfThePoints) {
   EXPECT_EQ(SpendingRanges(skills, 25, 95)[0].ceiling, 27);  // half the points, rounded down
 }
 
-TEST(MovePoints, SpendsFiveWhilePointsRemainUpToTheCeiling) {
-  std::int16_t skill = 15;
-  int points = 10;
-  const SkillRange range{15, 25};
-  EXPECT_TRUE(MovePoints(skill, points, range));
-  EXPECT_EQ(skill, 20);
-  EXPECT_EQ(points, 5);
-  EXPECT_TRUE(MovePoints(skill, points, range));
-  EXPECT_EQ(skill, 25);
-  EXPECT_EQ(points, 0);
-}
+struct MoveCase {
+  const char* what;
+  std::int16_t skill;
+  int points;
+  SkillRange range;
+  bool moved;
+  std::int16_t skillAfter;
+  int pointsAfter;
+};
 
-TEST(MovePoints, StopsAtTheCeiling) {
-  std::int16_t skill = 25;
-  int points = 20;
-  EXPECT_FALSE(MovePoints(skill, points, {20, 28}));
-  EXPECT_EQ(skill, 25);
-  EXPECT_EQ(points, 20);
-}
-
-TEST(MovePoints, WithNoPointsLeftGivesFiveBackDownToTheFloor) {
-  std::int16_t skill = 25;
-  int points = 0;
-  const SkillRange range{20, 40};
-  EXPECT_TRUE(MovePoints(skill, points, range));
-  EXPECT_EQ(skill, 20);
-  EXPECT_EQ(points, 5);
-  points = 0;
-  EXPECT_FALSE(MovePoints(skill, points, range));
-  EXPECT_EQ(skill, 20);
-  EXPECT_EQ(points, 0);
+TEST(MovePoints, SpendsFiveWhileAStepRemainsAndGivesFiveBackOnceNoneDoes) {
+  const MoveCase cases[] = {
+      {"spends five", 15, 10, {15, 25}, true, 20, 5},
+      {"spends the last five up to the ceiling", 20, 5, {15, 25}, true, 25, 0},
+      {"stops at the ceiling", 25, 20, {20, 28}, false, 25, 20},
+      {"with no points left gives five back", 25, 0, {20, 40}, true, 20, 5},
+      {"gives nothing back below the floor", 20, 0, {20, 40}, false, 20, 0},
+      {"fewer than five points buy no step", 20, 3, {20, 40}, false, 20, 3},
+      {"fewer than five points: five come back", 25, 3, {20, 40}, true, 20, 8},
+      {"nine points buy one step", 20, 9, {20, 40}, true, 25, 4},
+  };
+  for (const MoveCase& c : cases) {
+    std::int16_t skill = c.skill;
+    int points = c.points;
+    EXPECT_EQ(MovePoints(skill, points, c.range), c.moved) << c.what;
+    EXPECT_EQ(skill, c.skillAfter) << c.what;
+    EXPECT_EQ(points, c.pointsAfter) << c.what;
+  }
 }
 
 }  // namespace

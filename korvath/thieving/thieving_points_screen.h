@@ -8,7 +8,7 @@
 
 namespace thieving {
 
-// Enter on a skill spends five points on it (or, with none left, takes five back); Esc ends
+// Enter on a skill spends five points on it (or, with fewer left, takes five back); Esc ends
 // the screen, after a question when points are left (they are then lost).
 void DistributeThievingPoints(const app::Context& context, ThievingSkills& skills, int& points,
                               std::uint8_t skillMaximum);

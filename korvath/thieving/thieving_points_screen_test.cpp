@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <vector>
-
 #include "common/testing/harness.h"
 
 namespace thieving {
@@ -36,16 +33,10 @@ struct PointsScreen : ::testing::Test {
   }
 };
 
-// Looks at the screen before every key it hands on.
-struct WatchingKeyboard : screen::Keyboard {
-  Harness& h;
-  std::function<void()> look;
-  WatchingKeyboard(Harness& h, std::function<void()> look) : h(h), look(std::move(look)) {}
-  std::uint8_t ReadKeyCode() override {
-    look();
-    return h.keys.ReadKeyCode();
-  }
-};
+// The text of a page the screen showed while it waited for its n-th key.
+std::string TextAtRead(const Harness& h, std::size_t n, int x, int y, int length) {
+  return testing_support::TextOf(h.keys.PageAtRead(n), x, y, length);
+}
 
 TEST_F(PointsScreen, DrawsTheFramePointsAndSkills) {
   h.keys.Press({keys::kEnter, keys::kEnter, keys::kDown});
@@ -68,16 +59,13 @@ TEST_F(PointsScreen, DrawsTheFramePointsAndSkills) {
 }
 
 TEST_F(PointsScreen, ShowsThePointsAtFirstAsTheyAre) {
-  std::vector<std::string> shown;
-  WatchingKeyboard watch(h, [&] { shown.push_back(h.Text(49, 4, 3)); });
-  const app::Context context{h.screen, watch, h.scheme, h.random, h.files};
   h.keys.Press({keys::kEsc, 'y'});
-  DistributeThievingPoints(context, skills, points, kSkillMaximum);
+  Run();
   points = 3;
   h.keys.Press({keys::kEsc, 'y'});
-  DistributeThievingPoints(context, skills, points, kSkillMaximum);
-  EXPECT_EQ(shown.front(), "60 ");
-  EXPECT_EQ(shown[2], " 3 ");  // below 5: one blank before
+  Run();
+  EXPECT_EQ(TextAtRead(h, 0, 49, 4, 3), "60 ");
+  EXPECT_EQ(TextAtRead(h, 2, 49, 4, 3), " 3 ");  // below 5: one blank before
 }
 
 TEST_F(PointsScreen, EnterSpendsFivePointsOnTheSkillUnderTheBar) {
@@ -124,24 +112,37 @@ TEST_F(PointsScreen, WithNoPointsLeftEnterGivesPointsBackDownToTheStart) {
 }
 
 TEST_F(PointsScreen, EscWithPointsLeftAsksBeforeLeaving) {
-  std::vector<std::string> question;
-  WatchingKeyboard watch(h, [&] { question.push_back(h.Text(23, 19, 28) + h.Text(23, 20, 28)); });
-  const app::Context context{h.screen, watch, h.scheme, h.random, h.files};
   h.keys.Press({keys::kEsc, 'x', keys::kUp, 'n', keys::kEnter, keys::kEsc, 'Y'});
-  DistributeThievingPoints(context, skills, points, kSkillMaximum);
+  Run();
+  const auto question = [&](std::size_t n) {
+    return TextAtRead(h, n, 23, 19, 28) + TextAtRead(h, n, 23, 20, 28);
+  };
   const std::string asked = "You still have points left !Do you want to exit (y/n) : ";
   const std::string blank(56, ' ');
-  EXPECT_EQ(question[0], blank);
-  EXPECT_EQ(question[1], asked);  // 'x' and Up are no answer
-  EXPECT_EQ(question[3], asked);
-  EXPECT_EQ(question[4], blank);  // "N" blanks the question and the screen goes on
-  EXPECT_EQ(question[6], asked);
+  EXPECT_EQ(question(0), blank);
+  EXPECT_EQ(question(1), asked);  // 'x' and Up are no answer
+  EXPECT_EQ(question(3), asked);
+  EXPECT_EQ(question(4), blank);  // "N" blanks the question and the screen goes on
+  EXPECT_EQ(question(6), asked);
   EXPECT_EQ(h.Attribute(23, 19), h.scheme[Role::kError]);
   EXPECT_EQ(h.Attribute(23, 20), h.scheme[Role::kError]);
   EXPECT_EQ(h.Text(20, 17, 1), "\xC9");
   EXPECT_EQ(skills[kPickPockets], 20);  // the Enter after "N" still spent
   EXPECT_EQ(points, 55);                // the rest is left unspent
   EXPECT_EQ(h.screen.textColour(), h.scheme[Role::kText]);
+}
+
+TEST_F(PointsScreen, PointsShortOfAStepAreNeverOverspent) {
+  points = 13;
+  h.keys.Press({keys::kEnter, keys::kDown, keys::kEnter});  // 3 left, short of a step
+  h.keys.Press({keys::kDown, keys::kEnter});  // Find/Remove Traps: no step bought, none given back
+  h.keys.Press({keys::kUp, keys::kEnter});    // five back from Open Locks
+  h.keys.Press({keys::kEsc, 'y'});            // 8 left: still asked
+  Run();
+  EXPECT_EQ(skills, (ThievingSkills{20, 10, 5, 10, 5, 15, 60, 0}));
+  EXPECT_EQ(points, 8);
+  EXPECT_EQ(h.Text(49, 4, 3), "  8");
+  EXPECT_EQ(h.keys.remaining(), 0u);
 }
 
 TEST_F(PointsScreen, HelpLeavesTheScreenAsItWas) {
