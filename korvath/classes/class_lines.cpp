@@ -33,11 +33,9 @@ std::string Closed(std::string line, char closer, char separator) {
   return line;
 }
 
-// A saving-throw level; none (noted) when unreadable.
-std::optional<int> SaveLevel(std::string_view text, const LineNotes& note) {
-  auto level = text::ReadNumber(text::Trim(text));
-  if (!level) note("saving throw level \"" + std::string(text) + "\" unreadable: item skipped");
-  return level;
+// A saving-throw level; 0 (noted) when unreadable, which lies outside the levels.
+int SaveLevel(std::string_view text, const LineNotes& note) {
+  return NumberOr(text::Trim(text), 0, "saving throw level", note);
 }
 
 // "first-last :a,b,c,d,e" (its ";" already removed): the last level ends one character
@@ -54,16 +52,15 @@ void ParseSaveItem(std::string_view rawItem,
     return;
   }
   const std::size_t lastLength = colon > dash + 2 ? colon - dash - 2 : 0;
-  const auto first = SaveLevel(item.substr(0, dash), note);
-  const auto last = SaveLevel(item.substr(dash + 1, lastLength), note);
-  if (!first || !last) return;
+  const int first = SaveLevel(item.substr(0, dash), note);
+  const int last = SaveLevel(item.substr(dash + 1, lastLength), note);
   FieldCursor cursor(std::string_view(item).substr(colon + 1));
   std::array<std::int8_t, 5> saves{};
   for (int i = 0; i < kSaveCount; ++i) {
     saves[i] =
         static_cast<std::int8_t>(NumberOr(text::Trim(cursor.Before(',')), 0, "saving throw", note));
   }
-  for (int level = std::max(*first, 1); level <= std::min(*last, kLevels); ++level) {
+  for (int level = std::max(first, 1); level <= std::min(last, kLevels); ++level) {
     savingThrows[level - 1] = saves;
   }
 }
