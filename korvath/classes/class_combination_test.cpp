@@ -32,6 +32,21 @@ TEST(CombinationAllowed, AliasesStandForTheirMembers) {
   EXPECT_FALSE(CombinationAllowed({"Paladin"}, "Wizard", race));
 }
 
+TEST(CombinationAllowed, AnAliasReplacesEveryTextHoldingTheClassName) {
+  // The chosen warrior's alias also claims the candidate whose name holds "Warrior".
+  const auto race = Race({"Fighter/Fighter"}, {{"Fighter", "Warrior"}});
+  EXPECT_TRUE(CombinationAllowed({"Warrior"}, "Warrior Lord", race));
+  EXPECT_FALSE(CombinationAllowed({"Warrior Lord"}, "Wizard", race));
+}
+
+TEST(CombinationAllowed, TheFirstAliasListingAClassWins) {
+  const auto race = Race({"Fighter/Wizard"}, {{"Fighter", "Warrior"}, {"Melee", "Warrior"}});
+  EXPECT_TRUE(CombinationAllowed({"Warrior"}, "Wizard", race));
+  EXPECT_TRUE(CombinationAllowed({"Wizard"}, "Warrior", race));
+  EXPECT_FALSE(
+      CombinationAllowed({"Wizard"}, "Warrior", Race({"Melee/Wizard"}, race.classAliases)));
+}
+
 TEST(CombinationAllowed, ThreeClassesSortByCharacterCodes) {
   const auto race = Race({"Priest/Thief/Warrior"});
   EXPECT_TRUE(CombinationAllowed({"Warrior", "Thief"}, "Priest", race));
