@@ -40,6 +40,19 @@ constexpr BodyLine kHalfRight{kRight, "to move one half-page right"};
 constexpr BodyLine kHalfLeft{kLeft, "to move one half-page left"};
 constexpr BodyLine kBlank{0, ""};
 
+// The school list and the source list have the same help but for two lines.
+constexpr HelpPage SpellFilterPage(HelpTopic topic, std::string_view title,
+                                   std::string_view enterLine, std::string_view defaultLine) {
+  return {topic,
+          3,
+          22,
+          title,
+          30,
+          {kMoveUp, kMoveDown, kSkipDown, kSkipUp, kPgUp, kPgDn, BodyLine{0, enterLine},
+           BodyLine{0, "< Esc > to continue."}, kBlank, BodyLine{0, defaultLine}},
+          10};
+}
+
 constexpr std::array<HelpPage, 14> kPages = {{
     {HelpTopic::kAlignment,
      6,
@@ -122,24 +135,10 @@ constexpr std::array<HelpPage, 14> kPages = {{
      26,
      {kMoveUp, kMoveDown, BodyLine{0, "<Enter> to select a method"}},
      3},
-    {HelpTopic::kSchools,
-     3,
-     22,
-     "Helpscreen - Schools",
-     30,
-     {kMoveUp, kMoveDown, kSkipDown, kSkipUp, kPgUp, kPgDn,
-      BodyLine{0, "<Enter> to (de-)select a school"}, BodyLine{0, "< Esc > to continue."}, kBlank,
-      BodyLine{0, "By default all schools are used."}},
-     10},
-    {HelpTopic::kSources,
-     3,
-     22,
-     "Helpscreen - Sources",
-     30,
-     {kMoveUp, kMoveDown, kSkipDown, kSkipUp, kPgUp, kPgDn,
-      BodyLine{0, "<Enter> to (de-)select a source"}, BodyLine{0, "< Esc > to continue."}, kBlank,
-      BodyLine{0, "By default all sources are used."}},
-     10},
+    SpellFilterPage(HelpTopic::kSchools, "Helpscreen - Schools", "<Enter> to (de-)select a school",
+                    "By default all schools are used."),
+    SpellFilterPage(HelpTopic::kSources, "Helpscreen - Sources", "<Enter> to (de-)select a source",
+                    "By default all sources are used."),
     {HelpTopic::kSpellsNumber,
      3,
      17,
