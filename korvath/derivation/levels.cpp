@@ -1,6 +1,7 @@
 #include "korvath/derivation/levels.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace derivation {
 
@@ -34,9 +35,10 @@ void SetLevelsFromExperience(std::vector<classes::ClassEntry>& classes, std::int
 }
 
 std::int32_t ExperienceForLevels(const std::vector<classes::ClassEntry>& classes) {
-  std::int32_t total = 0;
+  std::int64_t total = 0;
   for (const classes::ClassEntry& entry : classes) total += ExperienceNeeded(entry, entry.level);
-  return total;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace derivation

@@ -24,7 +24,8 @@ std::uint8_t LevelForShare(const classes::ClassEntry& entry, std::int32_t share,
 void SetLevelsFromExperience(std::vector<classes::ClassEntry>& classes, std::int32_t experience,
                              std::int16_t experiencePercent);
 
-// The sum of what each class needs for its current level (levels typed by the Dungeon Master).
+// The sum of what each class needs for its current level (levels typed by the Dungeon Master),
+// held within what the experience field stores.
 std::int32_t ExperienceForLevels(const std::vector<classes::ClassEntry>& classes);
 
 }  // namespace derivation

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 namespace derivation {
 namespace {
@@ -112,6 +113,13 @@ TEST(ExperienceForLevels, SumsWhatEachClassNeedsForItsLevel) {
   fighter.level = 1;
   mage.level = 0;
   EXPECT_EQ(ExperienceForLevels({fighter, mage}), 0);
+}
+
+TEST(ExperienceForLevels, StopsAtTheLargestExperienceTheRecordHolds) {
+  ClassEntry first = ClassNeeding({2000000000});
+  first.level = 2;
+  ClassEntry second = first;
+  EXPECT_EQ(ExperienceForLevels({first, second}), std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace
