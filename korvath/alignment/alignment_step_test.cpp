@@ -56,6 +56,11 @@ TEST(ChooseAlignment, TheScreenIsSizedToTheCandidates) {
   h.keys.Press({kDown, kDown, kEsc, 'x', kEnter});
   EXPECT_EQ(ChooseAlignment(h.context(), classes), "Chaotic Good");
   EXPECT_EQ(h.keys.remaining(), 0u);
+  // The row the bar left is plain text on the background again.
+  const int plain = h.scheme[screen::Role::kBackground] * 16 + h.scheme[screen::Role::kText];
+  EXPECT_EQ(h.Attribute(31, 10), plain);
+  EXPECT_EQ(h.Attribute(54, 10), plain);
+  EXPECT_EQ(h.Attribute(31, 11), 7 * 16 + h.scheme[screen::Role::kBarText]);
 }
 
 TEST(ChooseAlignment, NineCandidatesAndTheBarStopsAtTheEnds) {
