@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace attributes {
 namespace {
 
@@ -83,10 +85,11 @@ TEST(AbilityTablesTest, StrengthRowsAndExceptionalRows) {
       {18, 51, 2, 3, 160, 305, 13, 0, 25},    {18, 75, 2, 3, 160, 305, 13, 0, 25},
       {18, 76, 2, 4, 185, 330, 14, 0, 30},    {18, 90, 2, 4, 185, 330, 14, 0, 30},
       {18, 91, 2, 5, 235, 380, 15, 3, 35},    {18, 99, 2, 5, 235, 380, 15, 3, 35},
-      {18, 100, 3, 6, 335, 480, 16, 6, 40},   {19, 0, 3, 7, 485, 640, 16, 8, 50},
-      {20, 0, 3, 8, 535, 700, 17, 10, 60},    {21, 0, 4, 9, 635, 810, 17, 12, 70},
-      {22, 0, 4, 10, 785, 970, 18, 14, 80},   {23, 0, 5, 11, 935, 1130, 18, 16, 90},
-      {24, 0, 6, 12, 1235, 1440, 19, 17, 95}, {25, 0, 7, 14, 1535, 1750, 19, 18, 99},
+      {18, 100, 3, 6, 335, 480, 16, 6, 40},   {18, 150, 3, 6, 335, 480, 16, 6, 40},
+      {19, 0, 3, 7, 485, 640, 16, 8, 50},     {20, 0, 3, 8, 535, 700, 17, 10, 60},
+      {21, 0, 4, 9, 635, 810, 17, 12, 70},    {22, 0, 4, 10, 785, 970, 18, 14, 80},
+      {23, 0, 5, 11, 935, 1130, 18, 16, 90},  {24, 0, 6, 12, 1235, 1440, 19, 17, 95},
+      {25, 0, 7, 14, 1535, 1750, 19, 18, 99},
   };
   const Classes warrior{ClassOfGroup(classes::kWarrior)};
   const Race human = RaceNamed("Human", true);
@@ -143,6 +146,35 @@ TEST(AbilityTablesTest, PlainEighteenWithoutWarriorOrWithoutTheRaceFlag) {
   }
 }
 
+TEST(AbilityTablesTest, TheExceptionalPercentileNeedsAScoreOfExactlyEighteen) {
+  const Classes warrior{ClassOfGroup(classes::kWarrior)};
+  RandomSource random(1);
+  AttributeValue seventeen = Score(17, 50);
+  AbilityModifiers m;
+  LookUpStrength(seventeen, warrior, RaceNamed("Human", true), m, random);
+  EXPECT_EQ(seventeen.exceptionalStrength, 50);
+  EXPECT_EQ(m.weightAllowance, 85);
+  AttributeValue nineteen = Score(19);
+  LookUpStrength(nineteen, warrior, RaceNamed("Human", true), m, random);
+  EXPECT_EQ(nineteen.exceptionalStrength, 0);
+  EXPECT_EQ(m.weightAllowance, 485);
+}
+
+TEST(AbilityTablesTest, TheRolledPercentileRunsFromOneToAHundred) {
+  const Classes warrior{ClassOfGroup(classes::kWarrior)};
+  RandomSource random(3);
+  int lowest = 1000, highest = -1000;
+  for (int roll = 0; roll < 5000; ++roll) {
+    AttributeValue strength = Score(18);
+    AbilityModifiers m;
+    LookUpStrength(strength, warrior, RaceNamed("Human", true), m, random);
+    lowest = std::min<int>(lowest, strength.exceptionalStrength);
+    highest = std::max<int>(highest, strength.exceptionalStrength);
+  }
+  EXPECT_EQ(lowest, 1);
+  EXPECT_EQ(highest, 100);
+}
+
 TEST(AbilityTablesTest, StrengthOutsideTheTableOnlyClearsLockedDoors) {
   RandomSource random(1);
   for (int score : {0, 26, -3}) {
@@ -161,9 +193,9 @@ TEST(AbilityTablesTest, DexterityRows) {
   };
   const Case cases[] = {
       {1, -6, -6, 5}, {2, -4, -4, 5}, {3, -3, -3, 4}, {4, -2, -2, 3}, {5, -1, -1, 2},
-      {6, 0, 0, 1},   {7, 0, 0, 0},   {14, 0, 0, 0},  {15, 0, 0, -1}, {16, 1, 1, -2},
-      {17, 2, 2, -3}, {18, 2, 2, -4}, {19, 3, 3, -4}, {20, 3, 3, -4}, {21, 4, 4, -5},
-      {23, 4, 4, -5}, {24, 5, 5, -6}, {25, 5, 5, -6},
+      {6, 0, 0, 1},   {7, 0, 0, 0},   {10, 0, 0, 0},  {14, 0, 0, 0},  {15, 0, 0, -1},
+      {16, 1, 1, -2}, {17, 2, 2, -3}, {18, 2, 2, -4}, {19, 3, 3, -4}, {20, 3, 3, -4},
+      {21, 4, 4, -5}, {23, 4, 4, -5}, {24, 5, 5, -6}, {25, 5, 5, -6},
   };
   for (const Case& c : cases) {
     AbilityModifiers m = Untouched();
@@ -184,14 +216,15 @@ TEST(AbilityTablesTest, ConstitutionRows) {
     int score, hp, warriorHp, minimumDie, shock, resurrection, poison, regeneration;
   };
   const Case cases[] = {
-      {0, 0, 0, 1, 99, 100, 0, 0},   {1, -3, -3, 1, 25, 30, -2, 0}, {2, -2, -2, 1, 30, 35, -1, 0},
-      {3, -2, -2, 1, 35, 40, 0, 0},  {4, -1, -1, 1, 40, 45, 0, 0},  {5, -1, -1, 1, 45, 50, 0, 0},
-      {6, -1, -1, 1, 50, 55, 0, 0},  {7, 0, 0, 1, 55, 60, 0, 0},    {10, 0, 0, 1, 70, 75, 0, 0},
-      {13, 0, 0, 1, 85, 90, 0, 0},   {14, 0, 0, 1, 88, 92, 0, 0},   {15, 1, 1, 1, 90, 94, 0, 0},
-      {16, 2, 2, 1, 95, 96, 0, 0},   {17, 2, 3, 1, 97, 98, 0, 0},   {18, 2, 4, 1, 99, 100, 0, 0},
-      {19, 2, 5, 1, 99, 100, 1, 0},  {20, 2, 5, 2, 99, 100, 1, 6},  {21, 2, 6, 3, 99, 100, 2, 5},
-      {22, 2, 6, 3, 99, 100, 2, 4},  {23, 2, 6, 4, 99, 100, 3, 3},  {24, 2, 7, 4, 99, 100, 3, 2},
-      {25, 2, 7, 4, 100, 100, 4, 1}, {26, 0, 0, 1, 99, 100, 0, 0},
+      {0, 0, 0, 1, 99, 100, 0, 0},  {1, -3, -3, 1, 25, 30, -2, 0}, {2, -2, -2, 1, 30, 35, -1, 0},
+      {3, -2, -2, 1, 35, 40, 0, 0}, {4, -1, -1, 1, 40, 45, 0, 0},  {5, -1, -1, 1, 45, 50, 0, 0},
+      {6, -1, -1, 1, 50, 55, 0, 0}, {7, 0, 0, 1, 55, 60, 0, 0},    {8, 0, 0, 1, 60, 65, 0, 0},
+      {9, 0, 0, 1, 65, 70, 0, 0},   {10, 0, 0, 1, 70, 75, 0, 0},   {11, 0, 0, 1, 75, 80, 0, 0},
+      {12, 0, 0, 1, 80, 85, 0, 0},  {13, 0, 0, 1, 85, 90, 0, 0},   {14, 0, 0, 1, 88, 92, 0, 0},
+      {15, 1, 1, 1, 90, 94, 0, 0},  {16, 2, 2, 1, 95, 96, 0, 0},   {17, 2, 3, 1, 97, 98, 0, 0},
+      {18, 2, 4, 1, 99, 100, 0, 0}, {19, 2, 5, 1, 99, 100, 1, 0},  {20, 2, 5, 2, 99, 100, 1, 6},
+      {21, 2, 6, 3, 99, 100, 2, 5}, {22, 2, 6, 3, 99, 100, 2, 4},  {23, 2, 6, 4, 99, 100, 3, 3},
+      {24, 2, 7, 4, 99, 100, 3, 2}, {25, 2, 7, 4, 100, 100, 4, 1}, {26, 0, 0, 1, 99, 100, 0, 0},
   };
   const Classes thiefAndWarrior{ClassOfGroup(classes::kRogue), ClassOfGroup(classes::kWarrior)};
   for (const Case& c : cases) {
@@ -233,11 +266,12 @@ TEST(AbilityTablesTest, IntelligenceRows) {
     int score, languages, learn, maxSpells, immunity;
   };
   const Case cases[] = {
-      {1, 0, 0, 0, 0},     {2, 1, 0, 0, 0},     {8, 1, 0, 0, 0},      {9, 2, 35, 6, 0},
-      {10, 2, 40, 7, 0},   {11, 2, 45, 7, 0},   {12, 3, 50, 7, 0},    {13, 3, 55, 9, 0},
-      {14, 4, 60, 9, 0},   {15, 4, 65, 11, 0},  {16, 5, 70, 11, 0},   {17, 6, 75, 14, 0},
-      {18, 7, 85, 18, 0},  {19, 8, 95, 99, 1},  {20, 9, 96, 99, 2},   {21, 10, 97, 99, 3},
-      {22, 11, 98, 99, 4}, {23, 12, 99, 99, 5}, {24, 15, 100, 99, 6}, {25, 20, 100, 99, 7},
+      {1, 0, 0, 0, 0},      {2, 1, 0, 0, 0},     {5, 1, 0, 0, 0},     {8, 1, 0, 0, 0},
+      {9, 2, 35, 6, 0},     {10, 2, 40, 7, 0},   {11, 2, 45, 7, 0},   {12, 3, 50, 7, 0},
+      {13, 3, 55, 9, 0},    {14, 4, 60, 9, 0},   {15, 4, 65, 11, 0},  {16, 5, 70, 11, 0},
+      {17, 6, 75, 14, 0},   {18, 7, 85, 18, 0},  {19, 8, 95, 99, 1},  {20, 9, 96, 99, 2},
+      {21, 10, 97, 99, 3},  {22, 11, 98, 99, 4}, {23, 12, 99, 99, 5}, {24, 15, 100, 99, 6},
+      {25, 20, 100, 99, 7},
   };
   for (const Case& c : cases) {
     AbilityModifiers wizard = Untouched(), other = Untouched();
@@ -271,9 +305,9 @@ TEST(AbilityTablesTest, WisdomRows) {
     int score, defence, priestFailure;
   };
   const Case cases[] = {
-      {0, 0, 0},   {1, -6, 80}, {2, -4, 60}, {3, -3, 50}, {4, -2, 45}, {5, -1, 40},
-      {7, -1, 30}, {8, 0, 25},  {12, 0, 5},  {13, 0, 0},  {14, 0, 0},  {15, 1, 0},
-      {16, 2, 0},  {17, 3, 0},  {18, 4, 0},  {25, 4, 0},  {26, 0, 0},
+      {0, 0, 0},   {1, -6, 80}, {2, -4, 60}, {3, -3, 50}, {4, -2, 45}, {5, -1, 40}, {6, -1, 35},
+      {7, -1, 30}, {8, 0, 25},  {9, 0, 20},  {10, 0, 15}, {11, 0, 10}, {12, 0, 5},  {13, 0, 0},
+      {14, 0, 0},  {15, 1, 0},  {16, 2, 0},  {17, 3, 0},  {18, 4, 0},  {25, 4, 0},  {26, 0, 0},
   };
   for (const Case& c : cases) {
     AbilityModifiers priest = Untouched(), other = Untouched();
@@ -292,11 +326,11 @@ TEST(AbilityTablesTest, CharismaRows) {
   };
   const Case cases[] = {
       {1, 0, -8, -7},   {2, 1, -7, -6},   {3, 1, -6, -5},   {4, 1, -5, -4},   {5, 2, -4, -3},
-      {6, 2, -3, -2},   {7, 3, -2, -1},   {8, 3, -1, 0},    {9, 4, 0, 0},     {11, 4, 0, 0},
-      {12, 5, 0, 0},    {13, 5, 0, 1},    {14, 6, 1, 2},    {15, 7, 3, 3},    {16, 8, 4, 5},
-      {17, 10, 6, 6},   {18, 15, 8, 7},   {19, 20, 10, 8},  {20, 25, 12, 9},  {21, 30, 14, 10},
-      {22, 35, 16, 11}, {23, 40, 18, 12}, {24, 45, 20, 13}, {25, 50, 20, 14}, {0, 777, 0, 0},
-      {26, 777, 0, 0},
+      {6, 2, -3, -2},   {7, 3, -2, -1},   {8, 3, -1, 0},    {9, 4, 0, 0},     {10, 4, 0, 0},
+      {11, 4, 0, 0},    {12, 5, 0, 0},    {13, 5, 0, 1},    {14, 6, 1, 2},    {15, 7, 3, 3},
+      {16, 8, 4, 5},    {17, 10, 6, 6},   {18, 15, 8, 7},   {19, 20, 10, 8},  {20, 25, 12, 9},
+      {21, 30, 14, 10}, {22, 35, 16, 11}, {23, 40, 18, 12}, {24, 45, 20, 13}, {25, 50, 20, 14},
+      {0, 777, 0, 0},   {26, 777, 0, 0},
   };
   for (const Case& c : cases) {
     AbilityModifiers m = Untouched();

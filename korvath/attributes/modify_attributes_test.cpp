@@ -90,6 +90,22 @@ TEST(ModifyAttributesTest, LimitsOfTakingAndAddingAndEscKeepsTheScores) {
   EXPECT_EQ(attributes, Scores({9, 15, 9, 9, 9, 9}));
 }
 
+TEST(ModifyAttributesTest, EnterOnTheSourceItselfEndsTheMarkWithoutMovingAPoint) {
+  Harness h;
+  Attributes attributes = Scores({10, 10, 10, 10, 10, 10});
+  h.keys.Press({kEnter, kEnter, kDown});
+  EXPECT_THROW(ModifyAttributes(h.context(), 1, 5, attributes), ScriptExhausted);
+  EXPECT_EQ(h.Text(47, 11, 2), "10");
+  EXPECT_EQ(h.Attribute(47, 11), 0x07);  // neither source nor exhausted
+  EXPECT_EQ(attributes, Scores({10, 10, 10, 10, 10, 10}));
+
+  // With the mark gone, Enter on Dexterity chooses a new source instead of receiving.
+  h.keys.Press({kEnter, kEnter, kDown, kEnter});
+  EXPECT_THROW(ModifyAttributes(h.context(), 1, 5, attributes), ScriptExhausted);
+  EXPECT_EQ(h.Attribute(47, 12), 0x02);
+  EXPECT_EQ(attributes, Scores({10, 10, 10, 10, 10, 10}));
+}
+
 TEST(ModifyAttributesTest, HelpScreenOnF1) {
   Harness h;
   Attributes attributes = Scores({10, 10, 10, 10, 10, 10});

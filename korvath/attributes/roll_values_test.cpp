@@ -44,6 +44,15 @@ TEST(RollValuesTest, RaiseLowerCountsLowDiceAsTheRaisedValueWithoutThrowingAgain
   EXPECT_DOUBLE_EQ(ShareOf(method, 1, 500) + ShareOf(method, 2, 500), 0.0);
 }
 
+TEST(RollValuesTest, RerollLooksAtTheThrowBeforeItIsRaised) {
+  RollingMethod method = CoinMethod();
+  method.sidesPerDie = 6;
+  method.rerollUpTo = 2;    // 1 and 2 are thrown again ...
+  method.raiseLowerTo = 3;  // ... and not counted as 3
+  EXPECT_NEAR(ShareOf(method, 3), 0.25, 0.01);
+  EXPECT_NEAR(ShareOf(method, 6), 0.25, 0.01);
+}
+
 // Each way of taking the best of two coin throws gives 2 three times in four.
 TEST(RollValuesTest, EveryBestOfRuleKeepsTheHigherResult) {
   struct Case {
