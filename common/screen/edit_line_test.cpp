@@ -37,6 +37,23 @@ TEST(EditLine, KeyRules) {
        "XYc"},
       {"overwrite appends past the end", "ab", {keys::kInsert, keys::kEnd, 'c'}, "abc"},
       {"Page Up enters the character 201", "", {keys::kPageUp}, "\xC9"},
+      {"F1 and Up are characters too", "", {keys::kF1, keys::kUp}, "\xBB\xC8"},
+      {"backspace in the middle deletes the character before",
+       "abc",
+       {keys::kRight, keys::kBackspace, 'X'},
+       "Xbc"},
+      {"a full text ignores a character typed after its end in insert mode",
+       "abcdefghijkl",
+       {keys::kEnd, 'Z'},
+       "abcdefghijkl"},
+      {"a full text ignores a character typed after its end in overwrite mode",
+       "abcdefghijkl",
+       {keys::kInsert, keys::kEnd, 'Z'},
+       "abcdefghijkl"},
+      {"insert mode on a full text replaces at the position",
+       "abcdefghijkl",
+       {keys::kRight, 'Z'},
+       "aZcdefghijkl"},
   };
   for (const EditCase& c : cases) {
     Harness h;
@@ -58,6 +75,7 @@ TEST(EditLine, FullFieldKeepsCursorOnTheLastCharacterAndReplacesIt) {
     EditLine(h.screen, h.keys, text, 10, 5, 12);
     EXPECT_EQ(text, "abcdefghijkZ") << overwrite;
     EXPECT_EQ(h.Text(10, 5, 13), "abcdefghijkZ ");
+    EXPECT_EQ(h.screen.cursorX(), 21) << overwrite;  // on the twelfth character
   }
 }
 
@@ -68,6 +86,22 @@ TEST(EditLine, ShowsTheTextAndBlanksWhatWasDeleted) {
   EditLine(h.screen, h.keys, text, 10, 5, 12);
   EXPECT_EQ(h.Text(10, 5, 4), "ab  ");
   EXPECT_EQ(h.screen.cursorX(), 12);
+}
+
+TEST(EditLine, EscBlanksTheFormerTextAndDeleteBlanksTheCellAfterTheNewEnd) {
+  Harness h;
+  h.screen.WriteAt(10, 5, "abcdef|");
+  h.keys.Press({keys::kEsc, keys::kEnter});
+  std::string text = "abcdef";
+  EditLine(h.screen, h.keys, text, 10, 5, 12);
+  EXPECT_EQ(h.Text(10, 5, 7), "      |");
+  EXPECT_EQ(h.screen.cursorX(), 10);
+
+  h.screen.WriteAt(10, 6, "abc|");
+  h.keys.Press({keys::kDelete, keys::kEnter});
+  text = "abc";
+  EditLine(h.screen, h.keys, text, 10, 6, 12);
+  EXPECT_EQ(h.Text(10, 6, 4), "bc |");
 }
 
 TEST(EditLine, CursorShapesFollowTheMode) {
