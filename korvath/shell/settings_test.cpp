@@ -54,16 +54,29 @@ TEST_F(SettingsTest, RollingMethodValues) {
   EXPECT_EQ(Parse("ROLLING METHOD=none.mth").rollingMethod, "-");
   EXPECT_EQ(Parse("ROLLING METHOD=1\nROLLING METHOD=my.mth").rollingMethod, "1");
   EXPECT_EQ(Parse("ROLLING METHOD=my.mth\nROLLING METHOD=2").rollingMethod, "2");
+  EXPECT_EQ(Parse("ROLLING METHOD=enter\nROLLING METHOD=my.mth").rollingMethod, "8");
+  folder.Write("abcdefgh.mth", "x");
+  EXPECT_EQ(Parse("ROLLING METHOD = abcdefgh.mthXYZ").rollingMethod, "abcdefgh.mth");
+  EXPECT_EQ(Parse("ROLLING METHOD = 12").rollingMethod, "-");
 }
 
 TEST_F(SettingsTest, SkillMaximumKeepsTheLowEightBits) {
   EXPECT_EQ(Parse("SKILL MAXIMUM = 80").skillMaximum, 80);
   EXPECT_EQ(Parse("SKILL MAXIMUM = 300").skillMaximum, 44);
   EXPECT_EQ(Parse("SKILL MAXIMUM = 80\nSKILL MAXIMUM = lots").skillMaximum, 95);
+  EXPECT_EQ(Parse("SKILL MAXIMUM = -1").skillMaximum, 255);
+  EXPECT_EQ(Parse("skill maximum=$40").skillMaximum, 64);
+  EXPECT_EQ(Parse("SKILL MAXIMUM = 80\nSKILL MAXIMUM").skillMaximum, 95);  // no "=": the line
 }
 
 TEST_F(SettingsTest, AnInvalidLaterValueLeavesTheEarlierOne) {
   EXPECT_EQ(Parse("SPELLBOOK=N\nSPELLBOOK=maybe").spellbookAnswer, 'N');
+}
+
+TEST_F(SettingsTest, KeysAreFoundAnywhereInTheLineButNotInTheComment) {
+  EXPECT_EQ(Parse("the world I play = DS").world->name, "Dunes");
+  EXPECT_EQ(Parse("Preset: Mode = PLAYER").mode, 'P');
+  EXPECT_EQ(Parse("SAVE = SHORT # SAVEFILE").longSheet, true);
 }
 
 TEST_F(SettingsTest, OneLineCanMatchSeveralKeys) {
