@@ -9,6 +9,11 @@ namespace attributes {
 
 namespace {
 
+bool MinimaMet(const Attributes& attributes) {
+  return std::all_of(attributes.begin(), attributes.end(),
+                     [](const AttributeValue& a) { return a.score >= a.minimum; });
+}
+
 // A depth-first search over the values, highest first. Attributes in the same state are
 // interchangeable, so only the first of them is tried; states that failed are remembered.
 class Placement {
@@ -19,7 +24,7 @@ class Placement {
   }
 
   bool Search(std::size_t next) {
-    if (next == values_.size()) return Done();
+    if (next == values_.size()) return MinimaMet(attributes_);
     if (!StillPossible(next)) return false;
     const std::vector<int> key = Key(next);
     if (failed_.count(key) != 0) return false;
@@ -44,11 +49,6 @@ class Placement {
       if (attributes_[b] == attributes_[a]) return true;
     }
     return false;
-  }
-
-  bool Done() const {
-    return std::all_of(attributes_.begin(), attributes_.end(),
-                       [](const AttributeValue& a) { return a.score >= a.minimum; });
   }
 
   // The values left must fit under the maxima and make up what the minima still lack.
@@ -117,8 +117,7 @@ std::optional<int> TakeBack(Assignment& assignment, Attributes& attributes, int 
 bool CharacterDone(const Assignment& assignment, const Attributes& attributes) {
   const bool allUsed = std::all_of(assignment.states.begin(), assignment.states.end(),
                                    [](ValueState s) { return s == ValueState::kUsed; });
-  return allUsed && std::all_of(attributes.begin(), attributes.end(),
-                                [](const AttributeValue& a) { return a.score >= a.minimum; });
+  return allUsed && MinimaMet(attributes);
 }
 
 bool CanPlaceAll(const std::vector<std::int16_t>& values, const Attributes& attributes) {
