@@ -74,6 +74,18 @@ TEST(ClassesOffered, AWorldVariantStandsBeforeTheGeneralEntry) {
   // After the general entry a variant is no longer replaced: both are offered.
   const std::vector<ClassFileEntry> reversed = {Class("Warrior"), variant};
   EXPECT_EQ(ClassesOffered(reversed, {"Athas", "DS"}, race, 'D', {}).size(), 2u);
+  // A second general entry of a name already kept is not.
+  ClassFileEntry second = Class("Warrior");
+  second.entry.hitDie = 8;
+  const auto once = ClassesOffered({Class("Warrior"), second}, {"Alpha", "AA"}, race, 'D', {});
+  ASSERT_EQ(once.size(), 1u);
+  EXPECT_EQ(once[0].hitDie, 0);
+  // A variant the scores do not allow is not kept, so the general entry stands in for it.
+  ClassFileEntry demanding = Class("Warrior", "DS", 15);
+  const auto general =
+      ClassesOffered({demanding, Class("Warrior")}, {"Athas", "DS"}, race, 'P', Strength(12));
+  ASSERT_EQ(general.size(), 1u);
+  EXPECT_EQ(general[0].attributeMinimum[attributes::kStrength], 0);
 }
 
 TEST(SetClassAttributeMinima, DungeonMasterRaisesMinimaByClassNeedLessRaceAdjustment) {
