@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "korvath/sheet/sheet_test_characters.h"
 
@@ -49,6 +50,80 @@ std::string RightSide(const std::string& line) {
 }
 std::string Inside(const std::string& line) {
   return WithoutTrailingBlanks(line.substr(1, line.size() - 2));
+}
+
+// The rule lines of the sheet in order, each by its name.
+std::vector<std::string> RuleNames(const Lines& lines) {
+  const std::pair<const char*, std::string> kRules[] = {
+      {"top", Rule('\xC9', '\xCD', '\xBB', {})},
+      {"split", Rule('\xC7', '\xC4', '\xB6', {{39, '\xC2'}})},
+      {"cross", Rule('\xC7', '\xC4', '\xB6', {{39, '\xC5'}})},
+      {"join", Rule('\xC7', '\xC4', '\xB6', {{39, '\xC1'}})},
+      {"plain", Rule('\xC7', '\xC4', '\xB6', {})},
+      {"spell-open", Rule('\xC7', '\xC4', '\xB6', {{43, '\xC2'}, {51, '\xC2'}})},
+      {"join-spell-open", Rule('\xC7', '\xC4', '\xB6', {{39, '\xC1'}, {43, '\xC2'}, {51, '\xC2'}})},
+      {"spell-cross", Rule('\xC7', '\xC4', '\xB6', {{43, '\xC5'}, {51, '\xC5'}})},
+      {"bottom-spells", Rule('\xC8', '\xCD', '\xBC', {{43, '\xCF'}, {51, '\xCF'}})},
+      {"bottom-plain", Rule('\xC8', '\xCD', '\xBC', {})},
+      {"bottom-split", Rule('\xC8', '\xCD', '\xBC', {{39, '\xCF'}})},
+  };
+  std::vector<std::string> names;
+  for (const std::string& line : lines) {
+    if (line[0] == '\xBA') continue;
+    std::string name = "unknown rule";
+    for (const auto& [ruleName, rule] : kRules) {
+      if (line == rule) name = ruleName;
+    }
+    names.push_back(name);
+  }
+  return names;
+}
+
+struct RuleCase {
+  const char* what;
+  bool wizardSpells, psionics, thievingSkills, notes, spellList;
+  std::vector<std::string> rules;
+};
+
+TEST(LongSheet, PutsEachRuleWhereTheBlocksMeet) {
+  const std::vector<std::string> ability = {"cross", "cross", "cross"};
+  const auto rules = [&](std::vector<std::string> counts, std::vector<std::string> tail) {
+    std::vector<std::string> all = {"top", "split"};
+    all.insert(all.end(), counts.begin(), counts.end());
+    all.insert(all.end(), ability.begin(), ability.end());
+    all.insert(all.end(), tail.begin(), tail.end());
+    return all;
+  };
+  const RuleCase cases[] = {
+      {"nothing below the proficiencies", false, false, false, false, false,
+       rules({"cross"}, {"bottom-split"})},
+      {"psionics alone", false, true, false, false, false,
+       rules({"join", "split"}, {"bottom-split"})},
+      {"spell counts and psionics", true, true, false, false, false,
+       rules({"join", "plain", "split"}, {"bottom-split"})},
+      {"thieving skills", false, false, true, false, false,
+       rules({"cross"}, {"join", "bottom-plain"})},
+      {"notes", false, false, false, true, false, rules({"cross"}, {"join", "bottom-plain"})},
+      {"skills and notes", false, false, true, true, false,
+       rules({"cross"}, {"join", "plain", "bottom-plain"})},
+      {"spell list", false, false, false, false, true,
+       rules({"cross"}, {"join-spell-open", "spell-cross", "bottom-spells"})},
+      {"skills and spell list", false, false, true, false, true,
+       rules({"cross"}, {"join", "spell-open", "spell-cross", "bottom-spells"})},
+      {"notes and spell list", false, false, false, true, true,
+       rules({"cross"}, {"join", "spell-open", "spell-cross", "bottom-spells"})},
+      {"skills, notes and spell list", false, false, true, true, true,
+       rules({"cross"}, {"join", "plain", "spell-open", "spell-cross", "bottom-spells"})},
+  };
+  for (const RuleCase& rc : cases) {
+    character::Character c = test_characters::Fighter();
+    if (rc.wizardSpells) c.wizardSpellsPerLevel[0] = 1;
+    if (rc.psionics) c.psionicPowers[0] = 1;
+    if (rc.thievingSkills) c.thievingSkills[7] = 5;
+    if (rc.notes) c.classes[0].description = {"Fights well."};
+    if (rc.spellList) c.spells = {test_characters::Spell("Light", 1, "Player's Handbook", 172)};
+    EXPECT_EQ(RuleNames(LongSheetLines(c)), rc.rules) << rc.what;
+  }
 }
 
 TEST(LongSheet, WritesSpellImmunityByLevel) {
