@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/screen/keyboard.h"
+#include "common/screen/message_box.h"
 #include "common/testing/harness.h"
 #include "korvath/sheet/character_sheet.h"
 #include "korvath/sheet/sheet_test_characters.h"
@@ -44,6 +45,13 @@ struct SaveDialogue : testing::Test {
     }
     return names;
   }
+  // A framed text: the text in its colour and the frame's corners.
+  void ExpectBoxed(const screen::Box& box, const std::string& text, int colour) const {
+    EXPECT_EQ(harness.Text(box.textX, box.textY, static_cast<int>(text.size())), text);
+    EXPECT_EQ(harness.Attribute(box.textX, box.textY), colour) << text;
+    EXPECT_EQ(harness.Text(box.x1, box.y1, 1), "\xC9") << text;
+    EXPECT_EQ(harness.Text(box.x2, box.y2, 1), "\xBC") << text;
+  }
   // What the sheet of the character, as it now stands, writes.
   std::string Sheet(bool longSheet = true) const { return CharacterSheet(character, longSheet); }
 
@@ -54,12 +62,9 @@ struct SaveDialogue : testing::Test {
 TEST_F(SaveDialogue, AsksForTheNameWithThePromptAndTheCurrentName) {
   character.name = "old name";
   SaveUntilWaiting();
-  EXPECT_EQ(harness.Text(12, 12, 7), "Name : ");
-  EXPECT_EQ(harness.Attribute(12, 12), kPromptColour);
+  ExpectBoxed({10, 10, 70, 14, 12, 12}, "Name : ", kPromptColour);
   EXPECT_EQ(harness.Text(19, 12, 8), "old name");
   EXPECT_EQ(harness.Attribute(19, 12), kTextColour);
-  EXPECT_EQ(harness.Text(10, 10, 1), "\xC9");
-  EXPECT_EQ(harness.Text(70, 14, 1), "\xBC");
 }
 
 TEST_F(SaveDialogue, AsksTheNameAgainWhileItIsEmptyAndUpperCasesItsFirstLetter) {
@@ -77,20 +82,25 @@ TEST_F(SaveDialogue, KeepsTheCurrentNameOnAnEmptyEntry) {
   EXPECT_EQ(character.name, "Bob");
 }
 
+TEST_F(SaveDialogue, LimitsTheNameTo50AndTheFileNameTo12Characters) {
+  // A character typed past the limit replaces the last one.
+  harness.keys.Type(std::string(49, 'a') + "bc").Press(keys::kEnter).Press('y');
+  harness.keys.Press(keys::kEsc).Type("ABCDEFGH.IJKX").Press(keys::kEnter);
+  Save();
+  EXPECT_EQ(character.name, "A" + std::string(48, 'a') + "c");
+  EXPECT_EQ(FilesInFolder(), std::set<std::string>{"ABCDEFGH.IJX"});
+}
+
 TEST_F(SaveDialogue, AsksWhetherToSaveInThePromptColour) {
   harness.keys.Type("Bob").Press(keys::kEnter);
   SaveUntilWaiting();
-  EXPECT_EQ(harness.Text(31, 12, 17), "Save character ? ");
-  EXPECT_EQ(harness.Attribute(31, 12), kPromptColour);
-  EXPECT_EQ(harness.Text(29, 10, 1), "\xC9");
-  EXPECT_EQ(harness.Text(51, 14, 1), "\xBC");
+  ExpectBoxed({29, 10, 51, 14, 31, 12}, "Save character ? ", kPromptColour);
 }
 
 TEST_F(SaveDialogue, OffersTheDefaultFileNameAndWritesTheSheetThere) {
   harness.keys.Type("Sir Gawain of Orkney").Press(keys::kEnter).Press({'x', 'y'});
   SaveUntilWaiting();
-  EXPECT_EQ(harness.Text(26, 12, 17), "Enter filename : ");
-  EXPECT_EQ(harness.Attribute(26, 12), kPromptColour);
+  ExpectBoxed({24, 10, 56, 14, 26, 12}, "Enter filename : ", kPromptColour);
   EXPECT_EQ(harness.Text(43, 12, 13), "SirGawai.ABC ");
 
   harness.keys.Press(keys::kEnter).Press('Y').Press(keys::kEnter);  // the name stays
@@ -122,10 +132,7 @@ TEST_F(SaveDialogue, AsksBeforeOverwritingAnExistingFile) {
   harness.folder.Write("Bob.ABC", "old");
   harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter);
   SaveUntilWaiting();
-  EXPECT_EQ(harness.Text(25, 18, 31), "File exists - overwrite (y/n) ?");
-  EXPECT_EQ(harness.Attribute(25, 18), kErrorColour);
-  EXPECT_EQ(harness.Text(22, 16, 1), "\xC9");
-  EXPECT_EQ(harness.Text(58, 20, 1), "\xBC");
+  ExpectBoxed({22, 16, 58, 20, 25, 18}, "File exists - overwrite (y/n) ?", kErrorColour);
 }
 
 TEST_F(SaveDialogue, OverwritesOnYes) {
