@@ -4,8 +4,6 @@
 #include <string>
 
 #include "common/screen/edit_line.h"
-#include "common/screen/key_input.h"
-#include "common/screen/kit.h"
 #include "common/screen/message_box.h"
 #include "korvath/sheet/character_sheet.h"
 #include "korvath/sheet/save_rules.h"

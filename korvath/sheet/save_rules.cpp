@@ -1,12 +1,12 @@
 #include "korvath/sheet/save_rules.h"
 
+#include <optional>
 #include <vector>
 
 #include "common/text/line_reader.h"
 #include "common/text/trim.h"
 #include "korvath/sheet/box_codes.h"
 #include "korvath/sheet/character_sheet.h"
-#include "korvath/sheet/sheet_fields.h"
 
 namespace sheet {
 namespace {

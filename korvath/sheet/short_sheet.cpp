@@ -13,7 +13,9 @@ namespace {
 using character::Character;
 using Lines = std::vector<std::string>;
 
-constexpr std::size_t kRightColumn = 38;  // the right-hand texts follow it
+constexpr std::size_t kRightColumn = 38;   // the right-hand texts follow it
+constexpr std::size_t kSpellNameEnd = 42;  // spell list: the level follows two blanks later
+constexpr std::size_t kSourceEnd = 73;     // spell list: the page follows it
 constexpr const char* kSpellHeading =
     "Spells :                                    Level   Source               Page ";
 
@@ -88,8 +90,9 @@ void ThievingSkills(const Character& c, Lines& lines) {
 }
 
 std::string SpellLine(const spells::SpellEntry& spell) {
-  const std::string start = PaddedTo(spell.name, 42) + "  " + InPlaces(spell.level, 3) + "     ";
-  return PaddedTo(start + spell.sourceText, 73) + InPlaces(spell.page, 3);
+  const std::string start =
+      PaddedTo(spell.name, kSpellNameEnd) + "  " + InPlaces(spell.level, 3) + "     ";
+  return PaddedTo(start + spell.sourceText, kSourceEnd) + InPlaces(spell.page, 3);
 }
 
 void SpellList(const Character& c, bool afterSkills, Lines& lines) {
