@@ -79,5 +79,21 @@ TEST(DerivationPass, ARaiseAddsOnlyTheHitPointsOfTheLevelsGained) {
   EXPECT_EQ(character.weaponSlotsLeft, 5);
 }
 
+TEST(DerivationPass, RunningAgainKeepsTheExceptionalStrength) {
+  Harness h;
+  auto character = FighterWithConstitution(12);
+  character.race->allowsExceptionalStrength = true;
+  character.attributes[attributes::kStrength].score = 18;
+  h.keys.Type("0").Press(keys::kEnter).Type("0").Press(keys::kEnter);
+  RunDerivationPass(h.context(), character, 'P');
+  const std::int16_t rolled = character.attributes[attributes::kStrength].exceptionalStrength;
+  const std::int16_t hitProbability = character.abilityModifiers.hitProbability;
+  EXPECT_GE(rolled, 1);
+  EXPECT_LE(rolled, 100);
+  RunDerivationPass(h.context(), character, 'P');
+  EXPECT_EQ(character.attributes[attributes::kStrength].exceptionalStrength, rolled);
+  EXPECT_EQ(character.abilityModifiers.hitProbability, hitProbability);
+}
+
 }  // namespace
 }  // namespace derivation

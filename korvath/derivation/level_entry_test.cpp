@@ -57,13 +57,27 @@ TEST(ExperienceEntry, AnEmptyEntryLeavesTheZeroShownAndCountsAsNone) {
   EXPECT_EQ(character.classes[0].level, 1);
 }
 
-TEST(ExperienceEntry, AnUnreadableEntryCountsAsNone) {
-  Harness h;
-  auto character = WithClasses({ThousandPerLevel("Fighter")});
-  h.keys.Type("12 x").Press(keys::kEnter);
-  SetLevels(h.context(), character, 'P');
-  EXPECT_EQ(character.experience, 0);
-  EXPECT_EQ(character.classes[0].level, 1);
+struct TypedCase {
+  const char* typed;
+  std::int32_t experience;
+  int level;
+};
+
+TEST(ExperienceEntry, ReadsTheTypedTextAsOneSignedNumber) {
+  const TypedCase cases[] = {
+      {"12 x", 0, 1},                // unreadable: none
+      {"-500", -500, 1},             // a negative total still leaves level 1
+      {"$7D0", 2000, 3},             // hexadecimal
+      {"1234567890", 12345670, 20},  // at most eight digits: the last replaces the eighth
+  };
+  for (const TypedCase& c : cases) {
+    Harness h;
+    auto character = WithClasses({ThousandPerLevel("Fighter")});
+    h.keys.Type(c.typed).Press(keys::kEnter);
+    SetLevels(h.context(), character, 'P');
+    EXPECT_EQ(character.experience, c.experience) << c.typed;
+    EXPECT_EQ(character.classes[0].level, c.level) << c.typed;
+  }
 }
 
 TEST(ExperienceEntry, AppliesTheRacePercentage) {
@@ -87,15 +101,6 @@ TEST(ExperienceEntry, RaiseLevelReplacesTheLoadedExperience) {
   EXPECT_EQ(character.experience, 6000);
   EXPECT_EQ(character.classes[0].level, 7);
   EXPECT_EQ(character.classes[0].previousLevel, 3);
-}
-
-TEST(ExperienceEntry, TakesAtMostEightDigits) {
-  Harness h;
-  auto character = WithClasses({ThousandPerLevel("Fighter")});
-  h.keys.Type("1234567890").Press(keys::kEnter);
-  SetLevels(h.context(), character, 'P');
-  EXPECT_EQ(character.experience, 12345670);  // the last typed digit replaces the eighth
-  EXPECT_EQ(character.classes[0].level, 20);
 }
 
 TEST(LevelEntry, ShowsEveryClassAndSumsTheExperienceOfTheTypedLevels) {

@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::string_view kKender = "Kender";
 
+// The kender values, each raised to the highest base of any class (a raised character's
+// classes carry the skills read back, so they come back whole). A base of 0 thus lifts the
+// kender's Read Languages of -5 to 0.
 ThievingSkills BaseSkills(const std::vector<classes::ClassEntry>& classes, bool kender) {
   ThievingSkills skills{};
   if (kender) skills = {5, 5, 5, 5, 5, 5, 40, -5};

@@ -58,5 +58,18 @@ TEST(SetThievingSkills, NoPointsMeansNoScreen) {
   EXPECT_EQ(h.Text(29, 4, 11), std::string(11, ' '));
 }
 
+TEST(SetThievingSkills, AKenderWithoutPointsGetsItsSkillsWithoutAScreen) {
+  Harness h;
+  auto character = Thief(3, 0);
+  character.classes[0].thievingPoints = 0;
+  character.classes[0].thievingPointsPerLevel = 0;
+  character.classes[0].thievingBase = {};
+  character.race->name = "Kender";
+  SetThievingSkills(h.context(), character, 95, 'P');  // no keys: a screen would run out
+  // The kender skills plus Dexterity 18, without the race's adjustments.
+  EXPECT_EQ(character.thievingSkills, (ThievingSkills{15, 20, 10, 15, 15, 5, 40, 0}));
+  EXPECT_EQ(h.keys.reads(), 0u);
+}
+
 }  // namespace
 }  // namespace thieving
