@@ -41,40 +41,36 @@ ClassEntry SlotClass(std::uint8_t level, std::uint8_t weapon, std::uint8_t weapo
   return entry;
 }
 
+struct SlotsCase {
+  const char* what;
+  std::vector<ClassEntry> classes;
+  int intelligence;
+  int weapon, nonweapon;
+};
+
 TEST(SetProficiencySlots, TakesTheHighestClassAndAddsTheIntelligenceBonusToNonweapon) {
-  character::Character character;
-  character.classes = {SlotClass(6, 4, 3, 3, 3), SlotClass(6, 1, 6, 4, 3)};
-  character.attributes[attributes::kIntelligence].score = 9;
-  SetProficiencySlots(character);
-  EXPECT_EQ(character.weaponSlotsLeft, 6);         // 6 / 3 + 4 beats 6 / 6 + 1
-  EXPECT_EQ(character.nonweaponSlotsLeft, 6 + 2);  // 6 / 3 + 4, plus 2 for Intelligence 9
-}
-
-TEST(SetProficiencySlots, AClassWithoutSlotLevelsGetsItsInitialSlots) {
-  character::Character character;
-  character.classes = {SlotClass(10, 3, 0, 2, 0)};
-  character.attributes[attributes::kIntelligence].score = 1;
-  SetProficiencySlots(character);
-  EXPECT_EQ(character.weaponSlotsLeft, 3);
-  EXPECT_EQ(character.nonweaponSlotsLeft, 2);
-}
-
-TEST(SetProficiencySlots, WithoutClassesOnlyTheIntelligenceBonusRemains) {
-  character::Character character;
-  character.weaponSlotsLeft = 9;
-  character.attributes[attributes::kIntelligence].score = 24;
-  SetProficiencySlots(character);
-  EXPECT_EQ(character.weaponSlotsLeft, 0);
-  EXPECT_EQ(character.nonweaponSlotsLeft, 15);
-}
-
-TEST(SetProficiencySlots, SlotsBeyondWhatTheRecordHoldsStopAt255) {
-  character::Character character;
-  character.classes = {SlotClass(20, 250, 1, 250, 1)};
-  character.attributes[attributes::kIntelligence].score = 24;
-  SetProficiencySlots(character);
-  EXPECT_EQ(character.weaponSlotsLeft, 255);
-  EXPECT_EQ(character.nonweaponSlotsLeft, 255);
+  const SlotsCase cases[] = {
+      // 6 / 3 + 4 beats 6 / 6 + 1; non-weapon 6 / 3 + 4, plus 2 for Intelligence 9.
+      {"the highest class", {SlotClass(6, 4, 3, 3, 3), SlotClass(6, 1, 6, 4, 3)}, 9, 6, 6 + 2},
+      {"a class without slot levels gets its initial slots", {SlotClass(10, 3, 0, 2, 0)}, 1, 3, 2},
+      {"without classes only the Intelligence bonus remains", {}, 24, 0, 15},
+      {"slots beyond what the record holds stop at 255",
+       {SlotClass(20, 250, 1, 250, 1)},
+       24,
+       255,
+       255},
+  };
+  for (const SlotsCase& c : cases) {
+    character::Character character;
+    character.classes = c.classes;
+    character.weaponSlotsLeft = 9;  // what an earlier pass left is replaced
+    character.nonweaponSlotsLeft = 9;
+    character.attributes[attributes::kIntelligence].score =
+        static_cast<std::int16_t>(c.intelligence);
+    SetProficiencySlots(character);
+    EXPECT_EQ(character.weaponSlotsLeft, c.weapon) << c.what;
+    EXPECT_EQ(character.nonweaponSlotsLeft, c.nonweapon) << c.what;
+  }
 }
 
 }  // namespace
