@@ -1,30 +1,22 @@
 #include "korvath/races/race_step.h"
 
-#include <array>
 #include <string>
 
 #include "common/screen/kit.h"
 #include "common/screen/message_box.h"
 #include "common/screen/scrolling_list.h"
+#include "korvath/attributes/attribute_names.h"
 #include "korvath/races/race_file.h"
 #include "korvath/races/race_rules.h"
 
 namespace races {
 namespace {
 
-constexpr std::array<const char*, attributes::kAttributeCount> kPanelLabels = {
-    "Str :", "Dex :", "Con :", "Int :", "Wis :", "Cha :"};
-
-std::string TwoWide(int value) {
-  std::string text = std::to_string(value);
-  return text.size() < 2 ? std::string(2 - text.size(), ' ') + text : text;
-}
-
 void DrawPanelFrame(const app::Context& context) {
   screen::DrawFrame(context.screen, 58, 8, 71, 17, context.scheme);
   context.Colour(screen::Role::kPrompt);
   for (int i = 0; i < attributes::kAttributeCount; ++i) {
-    context.screen.WriteAt(61, 10 + i, kPanelLabels[i]);
+    context.screen.WriteAt(61, 10 + i, std::string(attributes::kShortNames[i]) + " :");
   }
   context.Colour(screen::Role::kText);
 }
@@ -36,7 +28,7 @@ void WriteAdjustedScores(const app::Context& context, const attributes::Attribut
   for (int i = 0; i < attributes::kAttributeCount; ++i) {
     const bool adjusted = race.attributeAdjustment[i] != 0;
     context.Colour(adjusted ? screen::Role::kMarkedTwiceText : screen::Role::kText);
-    context.screen.WriteAt(67, 10 + i, TwoWide(scores[i]));
+    context.screen.WriteAt(67, 10 + i, attributes::TwoWide(scores[i]));
   }
   context.Colour(screen::Role::kText);
 }
