@@ -8,7 +8,6 @@ namespace screen {
 namespace {
 
 constexpr int kWindowRows = 12;
-constexpr std::uint8_t kUpMarker = 30, kDownMarker = 31;
 
 }  // namespace
 
@@ -34,31 +33,21 @@ void ScrollingList::DrawWindow() {
   Screen& screen = context_.screen;
   const int x = layout_.x, y = layout_.y;
   screen.SetBackground(context_.scheme[Role::kBackground]);
-  context_.Colour(Role::kScrollMarker);
-  screen.PutChar(x + 2, y + 3, first_ > 0 ? kUpMarker : ' ');
-  screen.PutChar(x + 2, y + 16, first_ + kWindowRows < count_ ? kDownMarker : ' ');
+  PaintScrollMarker(context_, x + 2, y + 3, kUpMarker, first_ > 0);
+  PaintScrollMarker(context_, x + 2, y + 16, kDownMarker, first_ + kWindowRows < count_);
   for (int row = 0; row < kWindowRows; ++row) {
-    context_.Colour(Role::kText);
     screen.WriteAt(x + 1, y + 4 + row, std::string(layout_.width - 1, ' '));
-    if (first_ + row >= count_) continue;
-    PaintRow(row, false);
+    if (first_ + row < count_) PaintRow(row, false);
   }
-  context_.Colour(Role::kText);
   row_ = 0;
   if (count_ > 0) PaintRow(0, true);
 }
 
 void ScrollingList::PaintRow(int row, bool underBar) {
   const int index = first_ + row;
-  const Mark mark = mark_ ? mark_(index) : Mark::kNone;
-  const int y = layout_.y + 4 + row;
-  Screen& screen = context_.screen;
-  screen.SetTextColour(RowTextColour(context_.scheme, mark, false));
-  screen.WriteAt(layout_.x + 2, y, label_(index));
-  const Role background = underBar ? Role::kBarBackground : Role::kBackground;
-  PaintBar(screen, layout_.x + 1, y, layout_.x + layout_.width - 1, y,
-           RowTextColour(context_.scheme, mark, underBar), context_.scheme[background]);
-  context_.Colour(Role::kText);
+  const int x = layout_.x;
+  PaintEntry(context_, {x + 2, layout_.y + 4 + row, x + 1, x + layout_.width - 1}, label_(index),
+             mark_ ? mark_(index) : Mark::kNone, underBar);
 }
 
 void ScrollingList::MoveBar(int row) {
@@ -77,9 +66,11 @@ void ScrollingList::RefreshCurrent() {
 }
 
 ListKey ScrollingList::HandleKey(std::uint8_t key) {
-  if (count_ == 0 && key != keys::kEnter && key != keys::kEsc && key != keys::kF1) {
-    return ListKey::kIgnored;
-  }
+  if (!IsMoveKey(key)) return OwnerKey(context_, key, layout_.help);
+  return count_ > 0 ? Move(key) : ListKey::kIgnored;
+}
+
+ListKey ScrollingList::Move(std::uint8_t key) {
   switch (key) {
     case keys::kUp:
       if (row_ > 0) {
@@ -100,21 +91,10 @@ ListKey ScrollingList::HandleKey(std::uint8_t key) {
         ShowFrom(current() + 1);
       }
       return ListKey::kMoved;
-    case keys::kPageDown:
-    case keys::kRight:
+    default:  // Page Down and Right
       if (first_ + kWindowRows >= count_) return ListKey::kIgnored;
       ShowFrom(first_ + kWindowRows);
       return ListKey::kMoved;
-    case keys::kF1:
-      if (!layout_.help) return ListKey::kIgnored;
-      ShowHelp(context_, *layout_.help);
-      return ListKey::kMoved;
-    case keys::kEnter:
-      return ListKey::kEnter;
-    case keys::kEsc:
-      return ListKey::kEsc;
-    default:
-      return ListKey::kOther;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "common/app/context.h"
 #include "common/screen/help_screens.h"
+#include "common/screen/list_keys.h"
 #include "common/screen/list_marks.h"
 
 namespace screen {
@@ -18,9 +19,6 @@ struct ScrollingListLayout {
   std::optional<HelpTopic> help;
   Role titleRole = Role::kTitle;
 };
-
-// What a key did, for the owner's loop.
-enum class ListKey { kMoved, kIgnored, kEnter, kEsc, kOther };
 
 class ScrollingList {
  public:
@@ -42,6 +40,7 @@ class ScrollingList {
 
  private:
   void DrawWindow();
+  ListKey Move(std::uint8_t key);
   void PaintRow(int row, bool underBar);
   void MoveBar(int row);
   void ShowFrom(int first);

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kColumnRows = 17;
 constexpr int kPageEntries = 2 * kColumnRows;
-constexpr std::uint8_t kUpMarker = 30, kDownMarker = 31;
 
 }  // namespace
 
@@ -49,16 +48,14 @@ int TwoColumnList::RowOf(int position) const {
 void TwoColumnList::DrawPage() {
   Screen& screen = context_.screen;
   screen.SetBackground(context_.scheme[Role::kBackground]);
-  context_.Colour(Role::kScrollMarker);
-  screen.PutChar(x_ + 2, y_ + 3, first_ > 0 ? kUpMarker : ' ');
-  screen.PutChar(x_ + 41, y_ + 21, first_ + kPageEntries < count_ ? kDownMarker : ' ');
-  context_.Colour(Role::kText);
+  PaintScrollMarker(context_, x_ + 2, y_ + 3, kUpMarker, first_ > 0);
+  PaintScrollMarker(context_, x_ + 41, y_ + 21, kDownMarker, first_ + kPageEntries < count_);
   for (int position = 0; position < kPageEntries; ++position) {
     screen.WriteAt(ColumnOf(position) - 1, RowOf(position), std::string(38, ' '));
-    if (first_ + position < count_) PaintEntry(position, false);
+    if (first_ + position < count_) PaintPosition(position, false);
   }
   position_ = 0;
-  if (count_ > 0) PaintEntry(0, true);
+  if (count_ > 0) PaintPosition(0, true);
 }
 
 void TwoColumnList::RedrawPage() {
@@ -67,28 +64,21 @@ void TwoColumnList::RedrawPage() {
   if (count_ > 0) MoveBar(std::min(position, count_ - first_ - 1));
 }
 
-void TwoColumnList::PaintEntry(int position, bool underBar) {
+void TwoColumnList::PaintPosition(int position, bool underBar) {
   const int index = first_ + position;
-  const Mark mark = mark_ ? mark_(index) : Mark::kNone;
-  Screen& screen = context_.screen;
-  const int left = ColumnOf(position) - 1;
-  const int row = RowOf(position);
-  screen.SetTextColour(RowTextColour(context_.scheme, mark, false));
-  screen.WriteAt(ColumnOf(position), row, label_(index));
-  const Role background = underBar ? Role::kBarBackground : Role::kBackground;
-  PaintBar(screen, left, row, left + 37, row, RowTextColour(context_.scheme, mark, underBar),
-           context_.scheme[background]);
-  context_.Colour(Role::kText);
+  const int barLeft = ColumnOf(position) - 1;
+  PaintEntry(context_, {ColumnOf(position), RowOf(position), barLeft, barLeft + 37}, label_(index),
+             mark_ ? mark_(index) : Mark::kNone, underBar);
 }
 
 void TwoColumnList::RefreshCurrent() {
-  if (count_ > 0) PaintEntry(position_, true);
+  if (count_ > 0) PaintPosition(position_, true);
 }
 
 void TwoColumnList::MoveBar(int position) {
-  PaintEntry(position_, false);
+  PaintPosition(position_, false);
   position_ = position;
-  PaintEntry(position_, true);
+  PaintPosition(position_, true);
 }
 
 void TwoColumnList::ShowFrom(int first) {
@@ -97,9 +87,11 @@ void TwoColumnList::ShowFrom(int first) {
 }
 
 ListKey TwoColumnList::HandleKey(std::uint8_t key) {
-  if (count_ == 0 && key != keys::kEnter && key != keys::kEsc && key != keys::kF1) {
-    return ListKey::kIgnored;
-  }
+  if (!IsMoveKey(key)) return OwnerKey(context_, key, help_);
+  return count_ > 0 ? Move(key) : ListKey::kIgnored;
+}
+
+ListKey TwoColumnList::Move(std::uint8_t key) {
   const bool inLeft = position_ < kColumnRows;
   switch (key) {
     case keys::kUp:
@@ -107,6 +99,8 @@ ListKey TwoColumnList::HandleKey(std::uint8_t key) {
         MoveBar(position_ - 1);
         return ListKey::kMoved;
       }
+      [[fallthrough]];  // from position 1 a page back, as Page Up
+    case keys::kPageUp:
       if (first_ == 0) return ListKey::kIgnored;
       ShowFrom(std::max(0, first_ - kPageEntries));
       return ListKey::kMoved;
@@ -136,24 +130,10 @@ ListKey TwoColumnList::HandleKey(std::uint8_t key) {
       if (count_ - (first_ + kColumnRows) - 1 < kColumnRows) return ListKey::kIgnored;
       ShowFrom(first_ + kColumnRows);
       return ListKey::kMoved;
-    case keys::kPageUp:
-      if (first_ == 0) return ListKey::kIgnored;
-      ShowFrom(std::max(0, first_ - kPageEntries));
-      return ListKey::kMoved;
-    case keys::kPageDown:
+    default:  // Page Down
       if (first_ + kPageEntries >= count_) return ListKey::kIgnored;
       ShowFrom(first_ + kPageEntries);
       return ListKey::kMoved;
-    case keys::kF1:
-      if (!help_) return ListKey::kIgnored;
-      ShowHelp(context_, *help_);
-      return ListKey::kMoved;
-    case keys::kEnter:
-      return ListKey::kEnter;
-    case keys::kEsc:
-      return ListKey::kEsc;
-    default:
-      return ListKey::kOther;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "common/app/context.h"
 #include "common/screen/help_screens.h"
+#include "common/screen/list_keys.h"
 #include "common/screen/list_marks.h"
 #include "common/screen/scrolling_list.h"
 
@@ -33,7 +34,8 @@ class TwoColumnList {
 
  private:
   void DrawPage();
-  void PaintEntry(int position, bool underBar);
+  ListKey Move(std::uint8_t key);
+  void PaintPosition(int position, bool underBar);
   void MoveBar(int position);
   void ShowFrom(int first);
   int ColumnOf(int position) const;

@@ -94,5 +94,64 @@ TEST_F(TwoColumnListTest, DownOnTheLastPositionStartsTheNextPage) {
   EXPECT_EQ(BarRow(2), 5);
 }
 
+TEST_F(TwoColumnListTest, UpOnTheFirstPositionGoesAPageBack) {
+  TwoColumnList list = Make(80);
+  list.Draw();
+  list.HandleKey(keys::kPageDown);
+  list.HandleKey(keys::kPageDown);
+  EXPECT_EQ(list.current(), 68);
+  EXPECT_EQ(list.HandleKey(keys::kUp), ListKey::kMoved);
+  EXPECT_EQ(list.current(), 34);
+  EXPECT_EQ(h.Text(3, 5, 3), "P35");
+  EXPECT_EQ(BarRow(2), 5);
+  list.HandleKey(keys::kUp);
+  EXPECT_EQ(list.current(), 0);
+  EXPECT_EQ(list.HandleKey(keys::kUp), ListKey::kIgnored);
+  EXPECT_EQ(list.HandleKey(keys::kPageUp), ListKey::kIgnored);
+  EXPECT_EQ(list.HandleKey(keys::kLeft), ListKey::kIgnored);
+}
+
+TEST_F(TwoColumnListTest, TheBarInTheRightColumnAndBackToTheSameRowOnTheLeft) {
+  TwoColumnList list = Make(40);
+  list.Draw();
+  list.HandleKey(keys::kDown);
+  list.HandleKey(keys::kDown);
+  list.HandleKey(keys::kRight);
+  EXPECT_EQ(list.current(), 19);
+  EXPECT_EQ(h.Attribute(41, 7), 0x70);
+  EXPECT_EQ(h.Attribute(78, 7), 0x70);
+  EXPECT_EQ(h.Attribute(79, 7), h.scheme[Role::kFrame]);
+  EXPECT_EQ(h.Attribute(2, 7), 0x07);
+  EXPECT_EQ(list.HandleKey(keys::kLeft), ListKey::kMoved);
+  EXPECT_EQ(list.current(), 2);
+  EXPECT_EQ(h.Attribute(2, 7), 0x70);
+  EXPECT_EQ(h.Attribute(41, 7), 0x07);
+}
+
+TEST_F(TwoColumnListTest, HelpEnterEscAndOtherKeysGoToTheOwner) {
+  TwoColumnList list = Make(5);
+  list.Draw();
+  list.HandleKey(keys::kDown);
+  const Page before = h.screen.cells();
+  h.keys.Press(keys::kDown);  // dismisses the help screen and must not move the bar
+  EXPECT_EQ(list.HandleKey(keys::kF1), ListKey::kMoved);
+  EXPECT_TRUE(h.screen.cells() == before);
+  EXPECT_EQ(list.current(), 1);
+  EXPECT_EQ(list.HandleKey(keys::kEnter), ListKey::kEnter);
+  EXPECT_EQ(list.HandleKey(keys::kEsc), ListKey::kEsc);
+  EXPECT_EQ(list.HandleKey(' '), ListKey::kOther);
+}
+
+TEST_F(TwoColumnListTest, EmptyListIgnoresTheMovingKeys) {
+  TwoColumnList list = Make(0);
+  list.Draw();
+  EXPECT_EQ(BarRow(2), 0);
+  for (std::uint8_t key :
+       {keys::kUp, keys::kDown, keys::kLeft, keys::kRight, keys::kPageUp, keys::kPageDown}) {
+    EXPECT_EQ(list.HandleKey(key), ListKey::kIgnored) << int(key);
+  }
+  EXPECT_EQ(list.HandleKey(keys::kEsc), ListKey::kEsc);
+}
+
 }  // namespace
 }  // namespace screen
