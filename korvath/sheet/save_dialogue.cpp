@@ -77,12 +77,14 @@ void SaveCharacter(const app::Context& context, Character& character, bool longS
   const std::string content =
       CharacterSheet(character, longSheet) + CarriedLines(context, character, mode);
   std::string fileName = DefaultFileName(character.name, character.world.code);
-  for (;;) {
+  // After a failure the save question comes again, so a folder that takes no file
+  // cannot hold the user in the dialogue.
+  do {
     fileName = AskFileName(context, fileName);
     const std::string failure = context.files.WriteFileAtomically(fileName, content);
     if (failure.empty()) return;
     ShowWriteFailure(context, fileName, failure);
-  }
+  } while (WantsToSave(context));
 }
 
 }  // namespace sheet

@@ -11,7 +11,7 @@ namespace sheet {
 // name, and writes the long or short sheet there. A character raised from a file (mode
 // "R") keeps the lines the player added below its old sheet. The file is replaced in one
 // step, so an interrupted save leaves the old file or the new one; a file that cannot be
-// written is reported and the file name asked again.
+// written is reported and the save question asked again.
 void SaveCharacter(const app::Context& context, character::Character& character, bool longSheet,
                    char mode);
 

@@ -151,7 +151,7 @@ TEST_F(SaveDialogue, OnNoAsksAgainStartingFromTheNameJustEntered) {
   EXPECT_EQ(harness.folder.Read("Bob.NEW"), Sheet());
 }
 
-TEST_F(SaveDialogue, ReportsAFileThatCannotBeWrittenAndAsksAgain) {
+TEST_F(SaveDialogue, ReportsAFileThatCannotBeWrittenAndOffersToSaveAgain) {
   std::filesystem::create_directory(harness.folder.path() / "Bob.ABC");
   harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter);
   SaveUntilWaiting();
@@ -161,10 +161,23 @@ TEST_F(SaveDialogue, ReportsAFileThatCannotBeWrittenAndAsksAgain) {
 
   harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter);
   harness.keys.Press('x');  // leaves the message
+  SaveUntilWaiting();
+  ExpectBoxed({29, 10, 51, 14, 31, 12}, "Save character ? ", kPromptColour);
+
+  harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter).Press('x');
+  harness.keys.Press('y');
   harness.keys.Press(keys::kEnd).Press(keys::kBackspace, 3).Type("DEF").Press(keys::kEnter);
   Save();
   EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"Bob.ABC", "Bob.DEF"}));
   EXPECT_EQ(harness.folder.Read("Bob.DEF"), Sheet());
+}
+
+TEST_F(SaveDialogue, AFolderThatTakesNoFileCanBeLeftWithoutSaving) {
+  std::filesystem::create_directory(harness.folder.path() / "Bob.ABC");
+  harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter).Press('x');
+  harness.keys.Press('n');
+  Save();
+  EXPECT_EQ(FilesInFolder(), std::set<std::string>{"Bob.ABC"});
 }
 
 // A character raised from BOB.ABC, whose old sheet the player wrote notes below.
