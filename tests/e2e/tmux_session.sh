@@ -15,7 +15,8 @@ SCRATCH=$(mktemp -d)
 SOCKET="$SCRATCH/tmux.socket" # private server, removed with the scratch folder
 DEADLINE_SECONDS=20
 
-tm() { tmux -S "$SOCKET" "$@"; }
+# Every tmux command has a deadline too, so that a stuck server cannot hang the test.
+tm() { timeout "$DEADLINE_SECONDS" tmux -S "$SOCKET" "$@"; }
 
 cleanup() {
   tm kill-server >/dev/null 2>&1 || true
@@ -48,7 +49,8 @@ copy_data() {
 start_program() {
   require_tmux
   [[ -d "$SCRATCH/data" ]] || copy_data
-  printf '%s\n' 'set -g status off' >"$SCRATCH/tmux.conf"
+  # The pane's terminal type is fixed, so that the program sees the same terminal everywhere.
+  printf '%s\n' 'set -g status off' 'set -g default-terminal tmux-256color' >"$SCRATCH/tmux.conf"
   local command
   command=$(printf '%q ' bash "$E2E_DIR/report_exit.sh" "$SCRATCH/pid" "$KORVATH" "$@")
   local size
@@ -112,14 +114,35 @@ press() {
   done
 }
 
+# Types text into the pane as it stands (no key names).
+type_text() {
+  tm send-keys -l "$1"
+  sleep 0.1
+}
+
+# The pane with its colours once it has stopped changing (the same for a few looks in a row).
+settled_pane() {
+  local previous current end=$((SECONDS + DEADLINE_SECONDS)) same=0
+  previous=$(tm capture-pane -p -e)
+  while ((same < 3 && SECONDS < end)); do
+    sleep 0.1
+    current=$(tm capture-pane -p -e)
+    if [[ "$current" == "$previous" ]]; then same=$((same + 1)); else same=0; fi
+    previous=$current
+  done
+  ((same == 3)) || fail "the pane did not settle"
+  printf '%s' "$current"
+}
+
 # Checks that a key the screen ignores left the screen as it was: the same text and colours
 # once the program has had time to answer.
 press_ignored() {
-  local before
-  before=$(tm capture-pane -p -e)
+  local before after
+  before=$(settled_pane)
   press "$1"
-  sleep 0.3
-  [[ "$(tm capture-pane -p -e)" == "$before" ]] || fail "the key $1 changed the screen"
+  sleep 0.2
+  after=$(settled_pane)
+  [[ "$after" == "$before" ]] || fail "the key $1 changed the screen"
 }
 
 # Waits for the wrapper's report after the program ended and checks the exit status and that
