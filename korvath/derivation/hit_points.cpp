@@ -1,6 +1,7 @@
 #include "korvath/derivation/hit_points.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace derivation {
 namespace {

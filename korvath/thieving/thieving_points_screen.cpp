@@ -1,12 +1,12 @@
 #include "korvath/thieving/thieving_points_screen.h"
 
-#include <cstdio>
 #include <string>
 
 #include "common/screen/key_input.h"
 #include "common/screen/kit.h"
 #include "common/screen/message_box.h"
 #include "common/screen/short_list.h"
+#include "korvath/sheet/sheet_fields.h"
 #include "korvath/thieving/point_spending.h"
 
 namespace thieving {
@@ -24,9 +24,7 @@ constexpr int kFirstSkillRow = 6;
 
 // A number right-aligned in three columns.
 std::string ThreeWide(int value) {
-  char field[16];
-  std::snprintf(field, sizeof field, "%3d", value);
-  return field;
+  return sheet::InPlaces(value, 3);
 }
 
 void DrawSeparator(const app::Context& context) {
