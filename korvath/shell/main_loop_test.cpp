@@ -14,16 +14,17 @@ using namespace screen::keys;
 using testing_support::Harness;
 using testing_support::TextOf;
 
+// A copy of the shipped data set in the folder.
+void CopyDataSet(const testing_support::TempFolder& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(KORVATH_DATA_DIR)) {
+    if (entry.is_regular_file()) folder.CopyFrom(entry.path(), entry.path().filename().string());
+  }
+}
+
 // Runs in a folder holding a copy of the shipped data set, with a fixed seed.
 class MainLoopTest : public ::testing::Test {
  protected:
-  MainLoopTest() {
-    for (const auto& entry : std::filesystem::directory_iterator(KORVATH_DATA_DIR)) {
-      if (entry.is_regular_file()) {
-        h.folder.CopyFrom(entry.path(), entry.path().filename().string());
-      }
-    }
-  }
+  MainLoopTest() { CopyDataSet(h.folder); }
   bool Shown(std::string_view text) const { return h.keys.FirstReadShowing(text).has_value(); }
   // Files in the folder that neither the data set nor the test brought.
   std::vector<std::string> NewFiles() const {
@@ -138,6 +139,70 @@ TEST_F(MainLoopTest, NoRacesEndsTheCycleWithoutASheetAndYesStartsAFreshOne) {
   EXPECT_EQ(TextOf(h.keys.PageAtRead(*message), 53, 14, 1), "\xBC");
   EXPECT_TRUE(NewFiles().empty());
   EXPECT_EQ(h.keys.remaining(), 0u);
+  const auto question = h.keys.FirstReadShowing("Roll another character ? ");
+  ASSERT_TRUE(question.has_value());
+  const screen::Page& asked = h.keys.PageAtRead(*question);
+  EXPECT_EQ(TextOf(asked, 30, 12, 25), "Roll another character ? ");
+  EXPECT_EQ(testing_support::AttributeOf(asked, 30, 12), h.scheme[screen::Role::kPrompt]);
+  EXPECT_EQ(TextOf(asked, 28, 10, 1), "\xC9");
+  EXPECT_EQ(TextOf(asked, 56, 14, 1), "\xBC");
+  EXPECT_EQ(TextOf(asked, 53, 11, 1), " ");  // the failure box is gone
+}
+
+TEST_F(MainLoopTest, DungeonMasterTakesEnteredValuesWithoutRacialAdjustments) {
+  h.folder.Write("korvath.ini", "WORLD=MK\r\nMODE=DM\r\nROLLING METHOD=ENTER\r\n");
+  h.keys.Press({kDown, kEnter});            // Dwarf
+  h.keys.Press({kEnter, kEsc});             // Fighter
+  h.keys.Type("15\r16\r17\r12\r10\r11\r");  // the scores
+  h.keys.Type("3\r");                       // the fighter's level
+  h.keys.Press(kEnter);                     // alignment
+  EXPECT_THROW(RunKorvath(h.context(), false), testing_support::ScriptExhausted);  // summary
+  EXPECT_TRUE(Shown("Race         : Dwarf"));
+  EXPECT_TRUE(Shown("Constitution : 17"));  // no +1 of the dwarf
+  EXPECT_TRUE(Shown("Charisma     : 11"));  // no -1 of the dwarf
+}
+
+TEST_F(MainLoopTest, TheSpellbookIsAskedForAWizardLevelUnlessTheSettingsAnswer) {
+  struct Case {
+    const char* name;
+    const char* setting;
+    std::vector<std::uint8_t> classKeys;
+    bool asked;
+    bool spellStep;
+  };
+  const std::vector<Case> cases = {
+      {"a mage, nothing preset", "", {kDown, kDown, kDown, kEnter, kEsc}, true, false},
+      {"a mage, preset N", "SPELLBOOK=N\r\n", {kDown, kDown, kDown, kEnter, kEsc}, false, false},
+      {"a mage, preset Y", "SPELLBOOK=y\r\n", {kDown, kDown, kDown, kEnter, kEsc}, false, true},
+      {"a fighter, preset Y", "SPELLBOOK=Y\r\n", {kEnter, kEsc}, false, false},
+  };
+  for (const Case& c : cases) {
+    Harness run{7};
+    CopyDataSet(run.folder);
+    run.folder.Write("korvath.ini",
+                     std::string("WORLD=MK\r\nMODE=DM\r\nROLLING METHOD=ENTER\r\n") + c.setting);
+    run.keys.Press(kEnter);  // Human
+    for (std::uint8_t key : c.classKeys) run.keys.Press(key);
+    for (int i = 0; i < 6; ++i) run.keys.Type("12\r");
+    run.keys.Type("3\r");                          // the level
+    if (c.asked) run.keys.Press({kUp, 'x', 'n'});  // only "Y" or "N" answers
+    if (c.spellStep) run.keys.Press(kEnter);       // the step's notice
+    EXPECT_THROW(RunKorvath(run.context(), false), testing_support::ScriptExhausted) << c.name;
+    EXPECT_EQ(run.keys.remaining(), 0u) << c.name;
+    EXPECT_TRUE(run.keys.FirstReadShowing("Alignment :").has_value()) << c.name;
+    EXPECT_TRUE(run.keys.FirstReadShowing("Spell selection is not available yet !").has_value() ==
+                c.spellStep)
+        << c.name;
+    const auto question = run.keys.FirstReadShowing("Do you want a spellbook ? ");
+    ASSERT_EQ(question.has_value(), c.asked) << c.name;
+    if (!c.asked) continue;
+    const screen::Page& asked = run.keys.PageAtRead(*question);
+    EXPECT_EQ(TextOf(asked, 31, 12, 26), "Do you want a spellbook ? ");
+    EXPECT_EQ(testing_support::AttributeOf(asked, 31, 12), run.scheme[screen::Role::kText]);
+    EXPECT_EQ(TextOf(asked, 28, 10, 1), "\xC9");
+    EXPECT_EQ(TextOf(asked, 58, 14, 1), "\xBC");
+    EXPECT_EQ(TextOf(asked, 1, 5, 27), std::string(27, ' '));  // the level box is gone
+  }
 }
 
 TEST_F(MainLoopTest, NoClassesEndsTheCycleWithoutASheet) {
