@@ -20,6 +20,17 @@ TEST(DrawFrame, DrawsDoubleLinesAndAShadowRightAndBelow) {
   EXPECT_EQ(h.screen.textColour(), h.scheme[Role::kText]);
 }
 
+TEST(DrawFrame, KeepsTheCurrentBackgroundAndLeavesTheInsideAlone) {
+  Harness h;
+  h.screen.WriteAt(11, 6, "inside");
+  h.screen.SetBackground(1);
+  DrawFrame(h.screen, 10, 5, 20, 9, h.scheme);
+  EXPECT_EQ(h.Attribute(10, 5), 0x10 | h.scheme[Role::kFrame]);
+  EXPECT_EQ(h.Attribute(21, 10), 0x10 | h.scheme[Role::kFrame]);  // the shadow
+  EXPECT_EQ(h.Text(11, 6, 6), "inside");
+  EXPECT_EQ(h.screen.background(), 1);
+}
+
 TEST(ClearBox, BlanksTheRectangleAndWhereItsShadowFalls) {
   Harness h;
   for (int y = 1; y <= 25; ++y) h.screen.WriteAt(1, y, std::string(80, 'x'));
@@ -28,6 +39,9 @@ TEST(ClearBox, BlanksTheRectangleAndWhereItsShadowFalls) {
   EXPECT_EQ(h.Text(30, 16, 22), std::string(22, ' '));
   EXPECT_EQ(h.Text(30, 17, 1), "x");
   EXPECT_EQ(h.Text(30, 7, 1), "x");
+  h.screen.SetBackground(4);
+  ClearBox(h.screen, 1, 1, 1, 1);
+  EXPECT_EQ(h.Attribute(2, 2), 0x40 | h.screen.textColour());  // in the current colours
 }
 
 TEST(PaintBar, SpansFromX1RightwardsWhateverTheOrder) {

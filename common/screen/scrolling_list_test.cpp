@@ -92,6 +92,18 @@ TEST_F(ScrollingListTest, MarkedEntriesTakeTheirColours) {
   EXPECT_EQ(h.Attribute(30, 9), 0x70);
 }
 
+TEST_F(ScrollingListTest, TheSecondMarkedStateHasItsOwnColours) {
+  ScrollingList list = Make(3, [](int i) { return i == 1 ? Mark::kSecond : Mark::kNone; });
+  list.Draw();
+  EXPECT_EQ(h.Attribute(30, 9), h.scheme[Role::kMarkedTwiceText]);
+  list.HandleKey(keys::kDown);
+  EXPECT_EQ(h.Attribute(29, 9),
+            h.scheme[Role::kBarBackground] * 16 + h.scheme[Role::kBarMarkedTwiceText]);
+  EXPECT_EQ(h.Attribute(51, 9),
+            h.scheme[Role::kBarBackground] * 16 + h.scheme[Role::kBarMarkedTwiceText]);
+  EXPECT_EQ(h.Attribute(30, 8), h.scheme[Role::kText]);
+}
+
 TEST_F(ScrollingListTest, EnterEscAndOtherKeysGoToTheOwner) {
   ScrollingList list = Make(3);
   list.Draw();
