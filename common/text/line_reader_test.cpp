@@ -42,6 +42,16 @@ TEST(LineReader, CutsLongLinesAtTheFormatsLengthAndSkipsTheRest) {
   EXPECT_EQ(sink.entries()[0].line, 1);
 }
 
+TEST(LineReader, ALineOfExactlyTheLengthIsWholeAndOneMoreIsCut) {
+  Diagnostics sink;
+  auto lines = AllLines(std::string(80, 'a') + "\r\n" + std::string(81, 'b') + "\r\n", 80, &sink);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], std::string(80, 'a'));
+  EXPECT_EQ(lines[1], std::string(80, 'b'));
+  ASSERT_EQ(sink.entries().size(), 1u);
+  EXPECT_EQ(sink.entries()[0].line, 2);
+}
+
 TEST(LineReader, CountsLines) {
   LineReader reader("a\nb\n", 80);
   reader.Next();
