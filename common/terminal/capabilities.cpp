@@ -29,4 +29,9 @@ std::string WithParameter(const std::string& capability, int parameter) {
   return filled == nullptr ? std::string{} : std::string(filled);
 }
 
+std::string NormalModeCursorKey(std::string_view transmitModeKey) {
+  if (transmitModeKey.size() != 3 || transmitModeKey.substr(0, 2) != "\x1bO") return {};
+  return std::string("\x1b[") + transmitModeKey[2];
+}
+
 }  // namespace terminal

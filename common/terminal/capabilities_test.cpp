@@ -14,5 +14,15 @@ TEST(WithoutPadding, DropsDelayMarksAndKeepsEverythingElse) {
   EXPECT_EQ(WithoutPadding(""), "");
 }
 
+TEST(NormalModeCursorKey, TurnsTheKeypadFormIntoTheNormalForm) {
+  EXPECT_EQ(NormalModeCursorKey("\x1bOA"), "\x1b[A");
+  EXPECT_EQ(NormalModeCursorKey("\x1bOH"), "\x1b[H");
+  EXPECT_EQ(NormalModeCursorKey("\x1b[A"), "");   // already the normal form
+  EXPECT_EQ(NormalModeCursorKey("\x1b[1~"), "");  // Home as some terminals send it
+  EXPECT_EQ(NormalModeCursorKey("\x1bO"), "");
+  EXPECT_EQ(NormalModeCursorKey("\x1bOAB"), "");
+  EXPECT_EQ(NormalModeCursorKey(""), "");
+}
+
 }  // namespace
 }  // namespace terminal

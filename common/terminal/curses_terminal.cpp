@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -47,6 +48,28 @@ Palette SetUpColours() {
   return palette;
 }
 
+struct CursorKey {
+  const char* capability;
+  int key;
+};
+constexpr std::array<CursorKey, 6> kCursorKeys = {{{"kcuu1", KEY_UP},
+                                                   {"kcud1", KEY_DOWN},
+                                                   {"kcub1", KEY_LEFT},
+                                                   {"kcuf1", KEY_RIGHT},
+                                                   {"khome", KEY_HOME},
+                                                   {"kend", KEY_END}}};
+static_assert(kCursorKeys.size() == 6);
+
+// The cursor keys are also known as the terminal sends them with its keypad in normal mode: after
+// a resume from Ctrl-Z the first key can arrive so, before curses switches the keypad back.
+void AcceptCursorKeysInNormalMode() {
+  for (const CursorKey& cursorKey : kCursorKeys) {
+    std::string normal = NormalModeCursorKey(StringCapability(cursorKey.capability));
+    if (!normal.empty() && key_defined(normal.c_str()) == 0)
+      define_key(normal.c_str(), cursorKey.key);
+  }
+}
+
 // Keys one at a time without echo; Ctrl-C, Ctrl-Z and Ctrl-\ keep their signals.
 void SetUpInput() {
   cbreak();
@@ -56,6 +79,7 @@ void SetUpInput() {
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
   set_escdelay(kEscDelayMilliseconds);
+  AcceptCursorKeysInNormalMode();
 }
 
 // The cursor style's reset: the terminal's own, else the style parameter 0 (its default).
@@ -69,13 +93,6 @@ std::string CursorStyleReset(const std::string& cursorStyle) {
 std::string LeavingBytes(const std::string& cursorReset) {
   return StringCapability("sgr0") + StringCapability("op") + StringCapability("cnorm") +
          cursorReset + StringCapability("rmkx") + StringCapability("rmcup");
-}
-
-sigset_t EndingSignals() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&set, signalNumber);
-  return set;
 }
 
 }  // namespace
@@ -98,6 +115,10 @@ CursesTerminal::CursesTerminal(const screen::Screen& screen) : screen_(screen) {
     std::setlocale(LC_CTYPE, session_->previousLocale.c_str());
     throw NotATerminal("the terminal type \"" + TerminalName() + "\" is not known");
   }
+  if (StringCapability("cup").empty()) {
+    EndSession();
+    throw NotATerminal("the terminal type \"" + TerminalName() + "\" cannot place the cursor");
+  }
   SetUpInput();
   curs_set(0);
   Palette palette = SetUpColours();
@@ -108,6 +129,11 @@ CursesTerminal::CursesTerminal(const screen::Screen& screen) : screen_(screen) {
 }
 
 CursesTerminal::~CursesTerminal() {
+  EndSession();
+}
+
+// Ending signals wait until the terminal is restored and the handlers are gone.
+void CursesTerminal::EndSession() {
   sigset_t ending = EndingSignals();
   sigset_t previousMask;
   sigprocmask(SIG_BLOCK, &ending, &previousMask);

@@ -10,15 +10,16 @@
 
 namespace terminal {
 
-// Thrown when standard input or output is not a terminal; what() is the message for stderr.
+// Thrown when standard input or output is not a terminal, or a terminal that cannot show the
+// page (unknown type, no cursor addressing); what() is the message for stderr.
 struct NotATerminal : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
 // One terminal session: the constructor sets the terminal up (alternate screen, no echo, raw keys,
 // hidden cursor, colours, a short Esc delay), the destructor restores it exactly. Also restores on
-// SIGINT (Ctrl-C), SIGTERM and SIGHUP (and SIGQUIT) and then ends the process (exit code 130 /
-// 143 / 129 / 131). One session at a time.
+// SIGINT (Ctrl-C), SIGTERM and SIGHUP (and SIGQUIT) and then ends the process by that signal.
+// One session at a time.
 class CursesTerminal : public screen::Keyboard {
  public:
   explicit CursesTerminal(const screen::Screen& screen);
@@ -32,6 +33,7 @@ class CursesTerminal : public screen::Keyboard {
 
  private:
   struct Session;
+  void EndSession();
   const screen::Screen& screen_;
   std::unique_ptr<Session> session_;
 };

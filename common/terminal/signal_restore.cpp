@@ -19,15 +19,30 @@ termios gModes{};
 std::array<char, 1024> gBytes{};
 volatile std::sig_atomic_t gLength = 0;
 
+// The signal is raised again with its default action; it is blocked while the handler runs, so
+// it ends the process when it is unblocked.
 void RestoreAndEnd(int signalNumber) {
   if (write(STDOUT_FILENO, gBytes.data(), static_cast<std::size_t>(gLength)) < 0) {
     // The screen cannot be put back; the modes still are.
   }
   tcsetattr(STDIN_FILENO, TCSANOW, &gModes);
-  _exit(128 + signalNumber);
+  std::signal(signalNumber, SIG_DFL);
+  std::raise(signalNumber);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signalNumber);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  _exit(128 + signalNumber);  // not reached
 }
 
 }  // namespace
+
+sigset_t EndingSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signalNumber : kEndingSignals) sigaddset(&set, signalNumber);
+  return set;
+}
 
 SignalRestore::SignalRestore() {
   gLength = 0;

@@ -7,10 +7,14 @@
 
 namespace terminal {
 
-// While it lives, SIGINT, SIGTERM, SIGHUP and SIGQUIT write the restore bytes to standard output,
-// put back the terminal modes found at construction and end the process with 128 + the signal
-// number. Only async-signal-safe calls run in the handler. The dispositions of these signals and
-// of SIGTSTP and SIGWINCH (which curses takes over) are put back on destruction. One at a time.
+// The signals that end a session: SIGINT, SIGTERM, SIGHUP and SIGQUIT.
+sigset_t EndingSignals();
+
+// While it lives, the ending signals write the restore bytes to standard output, put back the
+// terminal modes found at construction and then end the process by the same signal, as if
+// nothing had caught it (so a waiting shell sees how the program ended). Only async-signal-safe
+// calls run in the handler. The dispositions of these signals and of SIGTSTP and SIGWINCH (which
+// curses takes over) are put back on destruction. One at a time.
 class SignalRestore {
  public:
   SignalRestore();
