@@ -44,19 +44,39 @@ copy_data() {
   cp -R "$DATA" "$SCRATCH/data"
 }
 
-# Starts `$KORVATH args...` in the scratch copy of the data set (made if not yet), in an 80x25
-# pane (or PANE_SIZE, "columns rows"), through the wrapper that reports how the program ended.
-start_program() {
+# The command line that runs `$KORVATH args...` through the wrapper that reports how the
+# program ended; the words of the array PROGRAM_ENV (NAME=value, -u NAME), if set, are handed
+# to env(1) to change the program's environment.
+program_command() {
+  local environment=()
+  [[ -v PROGRAM_ENV ]] && environment=("${PROGRAM_ENV[@]}")
+  printf '%q ' bash "$E2E_DIR/report_exit.sh" "$SCRATCH/pid" env "${environment[@]}" "$KORVATH" "$@"
+}
+
+# Starts the command in a pane of 80x25 (or PANE_SIZE, "columns rows") in the scratch copy of
+# the data set (made if not yet).
+start_pane() {
   require_tmux
   [[ -d "$SCRATCH/data" ]] || copy_data
   # The pane's terminal type is fixed, so that the program sees the same terminal everywhere.
   printf '%s\n' 'set -g status off' 'set -g default-terminal tmux-256color' >"$SCRATCH/tmux.conf"
-  local command
-  command=$(printf '%q ' bash "$E2E_DIR/report_exit.sh" "$SCRATCH/pid" "$KORVATH" "$@")
   local size
   read -r -a size <<<"${PANE_SIZE:-80 25}"
-  tm -f "$SCRATCH/tmux.conf" new-session -d -x "${size[0]}" -y "${size[1]}" -c "$SCRATCH/data" \
-    "$command"
+  tm -f "$SCRATCH/tmux.conf" new-session -d -x "${size[0]}" -y "${size[1]}" -c "$SCRATCH/data" "$1"
+}
+
+# Starts `$KORVATH args...` as the pane's own command.
+start_program() {
+  start_pane "$(program_command "$@")"
+}
+
+# Starts `$KORVATH args...` from an interactive shell in the pane, which has job control
+# (Ctrl-Z, fg).
+start_program_in_shell() {
+  start_pane "env PS1='shell> ' bash --norc --noprofile -i"
+  wait_text "shell>"
+  type_text "$(program_command "$@")"
+  press Enter
 }
 
 # The pane's text of row y (1-based) from column x (1-based) for n columns.
