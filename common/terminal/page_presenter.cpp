@@ -1,11 +1,14 @@
 #include "common/terminal/page_presenter.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cwchar>
 #include <utility>
 
 #include "common/terminal/capabilities.h"
 #include "common/terminal/cursor_look.h"
+#include "common/terminal/line_drawing.h"
 #include "common/terminal/provide_curses.h"
 #include "common/text/cp437.h"
 
@@ -20,19 +23,43 @@ attr_t AttributesOf(const CellStyle& style) {
   return attributes;
 }
 
-void DrawCell(int x, int y, const screen::Cell& cell, Palette palette) {
+void DrawCell(int x, int y, const screen::Cell& cell, const Glyph& glyph, Palette palette) {
   CellStyle style = StyleOf(cell.attribute, palette);
-  wchar_t glyph[] = {static_cast<wchar_t>(text::Cp437ToUnicode(cell.character)), L'\0'};
+  wchar_t characters[] = {glyph.character, L'\0'};
   cchar_t shown{};
-  setcchar(&shown, glyph, AttributesOf(style), style.pair, nullptr);
+  setcchar(&shown, characters, AttributesOf(style) | static_cast<attr_t>(glyph.attributes),
+           style.pair, nullptr);
   // The bottom right cell is drawn although curses cannot move the cursor past it.
   mvadd_wch(y - 1, x - 1, &shown);
+}
+
+bool LocaleCanWrite(wchar_t character) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes, character, &state) != static_cast<std::size_t>(-1);
+}
+
+// The Unicode glyph of the code where the locale's character set has it (always so in UTF-8);
+// else curses' line-drawing stand-in (the terminal's alternate characters, or ASCII where it has
+// none), else "?".
+Glyph GlyphFor(std::uint8_t code) {
+  const auto unicode = static_cast<wchar_t>(text::Cp437ToUnicode(code));
+  if (LocaleCanWrite(unicode)) return {unicode, A_NORMAL};
+  const char letter = LineDrawingFor(code);
+  if (letter == 0) return {L'?', A_NORMAL};
+  wchar_t characters[CCHARW_MAX] = {};
+  attr_t attributes = A_NORMAL;
+  short pair = 0;
+  getcchar(NCURSES_WACS(letter), characters, &attributes, &pair, nullptr);
+  return {characters[0], attributes};
 }
 
 }  // namespace
 
 PagePresenter::PagePresenter(Palette palette, std::string cursorStyle)
-    : palette_(palette), cursorStyle_(std::move(cursorStyle)) {}
+    : palette_(palette), cursorStyle_(std::move(cursorStyle)) {
+  for (int code = 0; code < 256; ++code) glyphs_[code] = GlyphFor(static_cast<std::uint8_t>(code));
+}
 
 bool PagePresenter::Present(const screen::Screen& page) {
   int rows = 0;
@@ -54,7 +81,10 @@ void PagePresenter::RepaintAll() {
 
 void PagePresenter::DrawCells(const screen::Screen& page) const {
   for (int y = 1; y <= screen::kRows; ++y) {
-    for (int x = 1; x <= screen::kColumns; ++x) DrawCell(x, y, page.At(x, y), palette_);
+    for (int x = 1; x <= screen::kColumns; ++x) {
+      const screen::Cell& cell = page.At(x, y);
+      DrawCell(x, y, cell, glyphs_[cell.character], palette_);
+    }
   }
 }
 

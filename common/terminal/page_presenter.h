@@ -1,6 +1,7 @@
 #pragma once
 // Draws the 80x25 cell buffer and its cursor on the curses screen.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -9,9 +10,17 @@
 
 namespace terminal {
 
+// How a CP437 code is written: a character and the curses attributes it needs besides the
+// cell's own (the alternate character set, for a line-drawing stand-in).
+struct Glyph {
+  wchar_t character = L' ';
+  unsigned long attributes = 0;
+};
+
 class PagePresenter {
  public:
   // `cursorStyle` is the terminal's control string for setting the cursor style, empty if none.
+  // Made once curses has started, in the locale the terminal is used in.
   PagePresenter(Palette palette, std::string cursorStyle);
 
   // Shows the page at the top left with its cursor; on a terminal smaller than the page shows a
@@ -27,6 +36,7 @@ class PagePresenter {
 
   Palette palette_;
   std::string cursorStyle_;
+  std::array<Glyph, 256> glyphs_;
   std::optional<screen::CursorShape> shownShape_;
 };
 
