@@ -11,10 +11,16 @@ wait_text_at 31 10 "  Select method : "
 press Down
 wait_bar_on 13 "  Dungeon Master"
 
+# The shell's own report of the stop can land on the program's screen before the program has
+# left it, so the stop is judged from the process and the pane.
+program_stopped() {
+  [[ "$(ps -o stat= -p "$(program_pid)")" == T* ]]
+}
+
 press C-z
-wait_text "Stopped"
-[[ "$(tm display -p '#{alternate_on}')" == 0 ]] || fail "the alternate screen is still on"
-[[ "$(tm display -p '#{cursor_flag}')" == 1 ]] || fail "the cursor is still hidden"
+wait_until "the program is stopped" program_stopped
+wait_until "the alternate screen is off" pane_flag_is alternate_on 0
+wait_until "the cursor is shown" pane_flag_is cursor_flag 1
 
 type_text fg
 press Enter

@@ -97,6 +97,22 @@ wait_text_at() {
   fail "timed out waiting for \"$expected\" at column $x, row $y"
 }
 
+# Waits until the command (with its arguments) succeeds; `what` names the wait for its failure.
+wait_until() {
+  local what=$1 end=$((SECONDS + DEADLINE_SECONDS))
+  shift
+  while ((SECONDS < end)); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  fail "timed out waiting until $what"
+}
+
+# Whether the pane's tmux flag (alternate_on, cursor_flag, ...) has the value.
+pane_flag_is() {
+  [[ "$(tm display -p "#{$1}")" == "$2" ]]
+}
+
 # Waits until the pane shows the text anywhere.
 wait_text() {
   local end=$((SECONDS + DEADLINE_SECONDS))
