@@ -12,6 +12,9 @@ press Down Enter # not passed on while the page cannot be shown
 
 tm resize-window -x 80 -y 22
 wait_text_at 1 1 "Please enlarge the terminal to 80 x 25 (it is now 80 x 22)."
+# A resize is read before keys still waiting, so the program is given time to read (and drop)
+# the two keys before the terminal is large enough.
+settled_pane >/dev/null
 
 tm resize-window -x 80 -y 25
 wait_text_at 31 10 "  Select method : "
