@@ -14,7 +14,10 @@ wait_bar_on 13 "  Dungeon Master"
 # The shell's own report of the stop can land on the program's screen before the program has
 # left it, so the stop is judged from the process and the pane.
 program_stopped() {
-  [[ "$(ps -o stat= -p "$(program_pid)")" == T* ]]
+  local pid state
+  pid=$(program_pid)
+  read -r _ _ state _ <"/proc/$pid/stat"
+  [[ "$state" == T ]]
 }
 
 press C-z
