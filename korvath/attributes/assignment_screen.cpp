@@ -6,6 +6,7 @@
 #include "common/screen/key_input.h"
 #include "common/screen/kit.h"
 #include "common/screen/list_marks.h"
+#include "common/text/number_text.h"
 #include "korvath/attributes/attribute_names.h"
 
 namespace attributes {
@@ -53,7 +54,7 @@ class AssignmentScreen {
     const int n = windows_[kValuesWindow].count;
     screen::DrawFrame(context_.screen, 25, 4, 32, n + 7, context_.scheme);
     for (int k = 0; k < n; ++k) {
-      context_.screen.WriteAt(28, kFirstRow + k, TwoWide(assignment_.values[k]));
+      context_.screen.WriteAt(28, kFirstRow + k, text::InPlaces(assignment_.values[k], 2));
       Paint(kValuesWindow, k);
     }
   }
@@ -66,8 +67,8 @@ class AssignmentScreen {
     context_.screen.WriteAt(45, 5, "min max");
     for (int a = 0; a < kAttributeCount; ++a) {
       context_.screen.WriteAt(37, kFirstRow + a, kShortNames[a]);
-      context_.screen.WriteAt(45, kFirstRow + a, TwoWide(attributes_[a].minimum));
-      context_.screen.WriteAt(49, kFirstRow + a, TwoWide(attributes_[a].maximum));
+      context_.screen.WriteAt(45, kFirstRow + a, text::InPlaces(attributes_[a].minimum, 2));
+      context_.screen.WriteAt(49, kFirstRow + a, text::InPlaces(attributes_[a].maximum, 2));
       screen::PaintBar(context_.screen, 44, kFirstRow + a, 57, kFirstRow + a,
                        context_.scheme[Role::kMarkedTwiceText], context_.scheme[Role::kBackground]);
       WriteScore(a);
@@ -111,7 +112,7 @@ class AssignmentScreen {
 
   void WriteScore(int attribute) {
     context_.screen.WriteAt(kScoreColumn, kFirstRow + attribute,
-                            TwoWide(attributes_[attribute].score));
+                            text::InPlaces(attributes_[attribute].score, 2));
     Paint(kAttributeWindow, attribute);
   }
 

@@ -1,5 +1,6 @@
 #include "korvath/attributes/limits_panel.h"
 
+#include "common/text/number_text.h"
 #include "korvath/attributes/attribute_names.h"
 #include "korvath/attributes/master_limits.h"
 
@@ -13,8 +14,8 @@ void DrawLimitsPanel(const app::Context& context, int x, int y, char mode,
   context.screen.WriteAt(x + 24, y + 2, "min max");
   for (int a = 0; a < kAttributeCount; ++a) {
     context.screen.WriteAt(x + 20, y + 4 + a, kShortNames[a]);
-    context.screen.WriteAt(x + 25, y + 4 + a, TwoWide(ranges[a].minimum));
-    context.screen.WriteAt(x + 29, y + 4 + a, TwoWide(ranges[a].maximum));
+    context.screen.WriteAt(x + 25, y + 4 + a, text::InPlaces(ranges[a].minimum, 2));
+    context.screen.WriteAt(x + 29, y + 4 + a, text::InPlaces(ranges[a].maximum, 2));
   }
 }
 

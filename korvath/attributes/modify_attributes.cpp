@@ -3,6 +3,7 @@
 #include "common/screen/help_screens.h"
 #include "common/screen/kit.h"
 #include "common/screen/list_marks.h"
+#include "common/text/number_text.h"
 #include "korvath/attributes/attribute_names.h"
 #include "korvath/attributes/point_moving.h"
 
@@ -45,7 +46,7 @@ class ModifyScreen {
     context_.Colour(Role::kText);
     for (int a = 0; a < kAttributeCount; ++a) {
       context_.screen.WriteAt(42, kFirstRow + a, kShortNames[a]);
-      context_.screen.WriteAt(kScoreColumn, kFirstRow + a, TwoWide(attributes_[a].score));
+      context_.screen.WriteAt(kScoreColumn, kFirstRow + a, text::InPlaces(attributes_[a].score, 2));
       Paint(a);
     }
   }
@@ -76,7 +77,7 @@ class ModifyScreen {
   // Rewrites a score alone in the given colours; the rest of the row keeps its own.
   void WriteScore(int attribute, Role text, Role background) {
     const int row = kFirstRow + attribute;
-    const std::string score = TwoWide(attributes_[attribute].score);
+    const std::string score = text::InPlaces(attributes_[attribute].score, 2);
     context_.screen.WriteAt(kScoreColumn, row, score);
     screen::PaintBar(context_.screen, kScoreColumn, row,
                      kScoreColumn + static_cast<int>(score.size()) - 1, row, context_.scheme[text],

@@ -4,6 +4,7 @@
 
 #include "common/screen/key_input.h"
 #include "common/screen/kit.h"
+#include "common/text/number_text.h"
 #include "korvath/attributes/attribute_names.h"
 #include "korvath/attributes/limits_panel.h"
 #include "korvath/attributes/roll_values.h"
@@ -28,14 +29,15 @@ void DrawValues(const app::Context& context, const RollingMethod& method,
   const std::vector<std::int16_t>& values = rolled.values;
   if (method.selectValues) {
     for (std::size_t k = 0; k < values.size(); ++k) {
-      context.screen.WriteAt(at.x + 9, at.y + 4 + static_cast<int>(k), TwoWide(values[k]));
+      context.screen.WriteAt(at.x + 9, at.y + 4 + static_cast<int>(k),
+                             text::InPlaces(values[k], 2));
     }
     return;
   }
   const std::size_t shown = std::min<std::size_t>(kAttributeCount, values.size());
   for (std::size_t a = 0; a < shown; ++a) {
     const std::string line =
-        std::string(kShortNames[a]) + " : " + TwoWide(method.baseValue + values[a]);
+        std::string(kShortNames[a]) + " : " + text::InPlaces(method.baseValue + values[a], 2);
     context.screen.WriteAt(at.x + 3, at.y + 4 + static_cast<int>(a), line);
   }
 }

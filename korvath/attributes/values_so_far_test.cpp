@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/harness.h"
+#include "common/text/number_text.h"
 #include "korvath/attributes/attribute_names.h"
 #include "korvath/attributes/roll_values.h"
 
@@ -50,7 +51,7 @@ TEST(ValuesSoFarTest, YesRollsANewSet) {
   random_source::RandomSource same(77);
   RollValues(method, same);
   EXPECT_EQ(rolled, RollValues(method, same));
-  EXPECT_EQ(h.Text(39, 10, 2), TwoWide(rolled.values[0]));
+  EXPECT_EQ(h.Text(39, 10, 2), text::InPlaces(rolled.values[0], 2));
 }
 
 TEST(ValuesSoFarTest, DungeonMasterBoxIsWiderWithThePanel) {

@@ -5,6 +5,7 @@
 #include "common/screen/kit.h"
 #include "common/screen/message_box.h"
 #include "common/screen/scrolling_list.h"
+#include "common/text/number_text.h"
 #include "korvath/attributes/attribute_names.h"
 #include "korvath/races/race_file.h"
 #include "korvath/races/race_rules.h"
@@ -28,7 +29,7 @@ void WriteAdjustedScores(const app::Context& context, const attributes::Attribut
   for (int i = 0; i < attributes::kAttributeCount; ++i) {
     const bool adjusted = race.attributeAdjustment[i] != 0;
     context.Colour(adjusted ? screen::Role::kMarkedTwiceText : screen::Role::kText);
-    context.screen.WriteAt(67, 10 + i, attributes::TwoWide(scores[i]));
+    context.screen.WriteAt(67, 10 + i, text::InPlaces(scores[i], 2));
   }
   context.Colour(screen::Role::kText);
 }

@@ -9,13 +9,6 @@ std::string PaddedTo(std::string text, std::size_t column) {
   return text;
 }
 
-std::string InPlaces(int value, int places) {
-  std::string digits = Plain(value);
-  const auto width = static_cast<std::size_t>(places);
-  if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');
-  return digits;
-}
-
 std::string Plain(int value) {
   return std::to_string(value);
 }

@@ -6,12 +6,13 @@
 #include <span>
 #include <string>
 
+#include "common/text/number_text.h"
+
 namespace sheet {
 
 // Appends blanks until the text holds `column` characters; a longer text is not cut.
 std::string PaddedTo(std::string text, std::size_t column);
-// Right-aligned in a field of `places` characters; a longer number takes the room it needs.
-std::string InPlaces(int value, int places);
+using text::InPlaces;
 // Without leading blanks.
 std::string Plain(int value);
 // "+n" for a positive value, "-n" for a negative one, " 0" for zero.

@@ -6,7 +6,7 @@
 #include "common/screen/kit.h"
 #include "common/screen/message_box.h"
 #include "common/screen/short_list.h"
-#include "korvath/sheet/sheet_fields.h"
+#include "common/text/number_text.h"
 #include "korvath/thieving/point_spending.h"
 
 namespace thieving {
@@ -24,7 +24,7 @@ constexpr int kFirstSkillRow = 6;
 
 // A number right-aligned in three columns.
 std::string ThreeWide(int value) {
-  return sheet::InPlaces(value, 3);
+  return text::InPlaces(value, 3);
 }
 
 void DrawSeparator(const app::Context& context) {
