@@ -58,12 +58,6 @@ void TwoColumnList::DrawPage() {
   if (count_ > 0) PaintPosition(0, true);
 }
 
-void TwoColumnList::RedrawPage() {
-  const int position = position_;
-  DrawPage();
-  if (count_ > 0) MoveBar(std::min(position, count_ - first_ - 1));
-}
-
 void TwoColumnList::PaintPosition(int position, bool underBar) {
   const int index = first_ + position;
   const int barLeft = ColumnOf(position) - 1;

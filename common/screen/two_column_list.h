@@ -28,8 +28,6 @@ class TwoColumnList {
   ListKey HandleKey(std::uint8_t key);
   // Repaints the entry under the bar (after its mark or label changed).
   void RefreshCurrent();
-  // Redraws the page's entries (after labels or marks changed everywhere).
-  void RedrawPage();
   int current() const { return first_ + position_; }
 
  private:

@@ -44,7 +44,6 @@ struct Harness {
   std::string Text(int x, int y, int length) const { return screen.TextAt(x, y, length); }
   // The attribute of one cell.
   int Attribute(int x, int y) const { return screen.At(x, y).attribute; }
-  std::string Dump() const { return screen::DumpScreen(screen); }
 };
 
 }  // namespace testing_support
