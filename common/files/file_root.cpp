@@ -18,6 +18,11 @@ bool FileRoot::FileExists(const std::string& name) const {
   return in.is_open() && !std::filesystem::is_directory(PathOf(cut));
 }
 
+bool FileRoot::IsFolder(const std::string& name) const {
+  std::error_code error;
+  return !name.empty() && std::filesystem::is_directory(PathOf(name), error);
+}
+
 std::optional<std::string> FileRoot::ReadFile(const std::string& name) const {
   if (name.empty() || std::filesystem::is_directory(PathOf(name))) return std::nullopt;
   std::ifstream in(PathOf(name), std::ios::binary);

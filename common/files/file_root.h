@@ -23,6 +23,8 @@ class FileRoot {
   // True when the file can be opened for reading; the name is cut to 12 characters
   // and an empty name never exists.
   bool FileExists(const std::string& name) const;
+  // True when the name (not empty) names a folder.
+  bool IsFolder(const std::string& name) const;
   // The whole file as bytes; none when it cannot be opened. A read failure on an open
   // file throws FileError.
   std::optional<std::string> ReadFile(const std::string& name) const;
