@@ -2,6 +2,7 @@
 
 #include "common/app/standard_options.h"
 #include "common/text/trim.h"
+#include "korvath/batch/random_options.h"
 
 namespace shell {
 
@@ -35,7 +36,9 @@ std::string UsageText() {
          "  NOINI       ignore the settings file korvath.ini\n"
          "  --seed N    seed the dice with N, for a run that can be repeated\n"
          "  --help      show this text and exit\n"
-         "  --version   show the version and exit\n";
+         "  --version   show the version and exit\n"
+         "\n" +
+         batch::RandomUsageText();
 }
 
 }  // namespace shell
