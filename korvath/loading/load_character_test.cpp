@@ -7,6 +7,7 @@
 
 #include "common/screen/keyboard.h"
 #include "common/testing/harness.h"
+#include "common/testing/random_keyboard.h"
 #include "korvath/sheet/character_sheet.h"
 #include "korvath/sheet/sheet_test_characters.h"
 
@@ -135,6 +136,25 @@ TEST_F(LoadCharacterTest, TheWorldNameReadMayBeTheStartOfTheWorldsName) {
   h.keys.Type("BROM.DS").Press(kEnter);
   Load();
   EXPECT_EQ(character.world.name, "Dark Sun");
+}
+
+// Random keys on the question and its messages; then the way out is to type a sheet's name
+// (the first Esc takes away a message, the second empties the kept entry).
+TEST(LoadCharacter, RandomKeysEndWithTheSheetLoaded) {
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    Harness h;
+    h.folder.Write("A.GH", sheet::CharacterSheet(tc::Fighter(), seed % 2 == 0));
+    h.folder.Write("B.GH", "not a sheet");
+    std::filesystem::create_directory(h.folder.path() / "C.GH");
+    std::vector<worlds::WorldEntry> worlds = {{"Greyhawk", "GH"}};
+    character::Character character;
+    testing_support::RandomKeyboard keys(
+        h.screen,
+        {.seed = seed, .randomKeys = 500, .leaving = {kEsc, kEsc, 'A', '.', 'G', 'H', kEnter}});
+    LoadCharacter(h.ContextWith(keys), character, worlds);
+    EXPECT_EQ(character.loadedFileName, "A.GH") << seed;
+    EXPECT_EQ(character.name, "Brom Ironfist") << seed;
+  }
 }
 
 }  // namespace
