@@ -128,7 +128,9 @@ void ReadProficiencies(SheetLines& lines, SavedCharacter& saved) {
   for (;;) {
     const ProficiencyRow row = ReadProficiencyRow(lines.NextOrEmpty());
     if (row.Blank()) return;
-    if (row.weapon) saved.placeholders.weapons.push_back(Placeholder(*row.weapon, lines));
+    if (row.weapon && !row.weapon->text.empty()) {
+      saved.placeholders.weapons.push_back(Placeholder(*row.weapon, lines));
+    }
     if (row.nonweapon && !row.nonweapon->text.empty()) {
       saved.placeholders.nonweapons.push_back(Placeholder(*row.nonweapon, lines));
     }
