@@ -14,23 +14,6 @@ namespace {
 using character::Character;
 namespace tc = sheet::test_characters;
 
-// A fighter/mage at two-digit levels with Strength 18/45, a specialised weapon whose mark
-// the long form's column cuts, a weapon group, and a spell name too long for the long form.
-Character HighLevelFighterMage() {
-  Character c = tc::Fighter();
-  c.name = "Aldric of the Long Road";
-  c.classes = {tc::MakeClass("Fighter", classes::kWarrior, 12),
-               tc::MakeClass("Mage", classes::kWizard, 10)};
-  c.attributes[attributes::kStrength].score = 18;
-  c.attributes[attributes::kStrength].exceptionalStrength = 45;
-  c.hitPoints = 104;
-  c.weaponProficiencies = {tc::Weapon("Sword, Bastard (2-hd)", 2, 1), tc::Weapon("Bows", 2, 2)};
-  c.spells = {tc::Spell("Otiluke's Freezing Sphere and Cone Blast", 6, "Player's Handbook", 265),
-              tc::Spell("Fireball", 3, "Player's Handbook", 150)};
-  c.wizardSpellsPerLevel = {4, 4, 4, 3, 3, 2};
-  return c;
-}
-
 // What reading the character's sheet must give: the values as the character holds them,
 // a non-weapon proficiency as the first 24 characters of its name and check text, and
 // spell names cut to the 38 characters the long form's column holds.
@@ -86,12 +69,12 @@ TEST(ReadCharacterFile, ReadsBackEveryValueOfBothForms) {
   ExpectRoundTrip(tc::Multiclass());
   ExpectRoundTrip(tc::Psionicist());
   ExpectRoundTrip(tc::DwarfFighterCleric());
-  ExpectRoundTrip(HighLevelFighterMage());
+  ExpectRoundTrip(tc::HighLevelFighterMage());
 }
 
 TEST(ReadCharacterFile, ReadsTheExceptionalStrengthAndTheLevelsInFull) {
   const CharacterFileReading read =
-      ReadCharacterFile(sheet::CharacterSheet(HighLevelFighterMage(), true));
+      ReadCharacterFile(sheet::CharacterSheet(tc::HighLevelFighterMage(), true));
   ASSERT_TRUE(read.character);
   EXPECT_EQ(read.character->attributes[attributes::kStrength],
             (attributes::AttributeValue{18, 0, 0, 45}));
