@@ -24,10 +24,13 @@ class TwoColumnList {
   TwoColumnList(const app::Context& context, int x, int y, int count, Label label, MarkOf mark,
                 std::optional<HelpTopic> help);
 
+  // The cleared frame and the page of the first entry, with the bar on it.
   void Draw();
   ListKey HandleKey(std::uint8_t key);
   // Repaints the entry under the bar (after its mark or label changed).
   void RefreshCurrent();
+  // Repaints the page's entries (after marks changed beyond the bar); the bar stays.
+  void RedrawPage();
   int current() const { return first_ + position_; }
 
  private:
