@@ -21,9 +21,9 @@ TEST(ParseMythoi, SectionsWithTheirWeaponLines) {
   ASSERT_EQ(sections.size(), 3u);
   EXPECT_EQ(sections[0], (Mythos{"Cleric", "MK", {"Mace", "Club", "Mace"}}));
   EXPECT_EQ(sections[1], (Mythos{"Druid", "IT", {"Scimitar"}}));
-  EXPECT_EQ(sections[2], (Mythos{"Priest of Light",
-                                 "",
-                                 {"Flail", "Priest of Battle", "Morning Star Longer Than "}}));
+  EXPECT_EQ(
+      sections[2],
+      (Mythos{"Priest of Light", "", {"Flail", "Priest of Battle", "Morning Star Longer Than "}}));
   EXPECT_EQ(fixture::Findings(diagnostics),
             "1: weapon before the first header: skipped\n"
             "7: world code cut to 3 characters\n"

@@ -55,8 +55,8 @@ TEST(WeaponProficienciesOffered, OpennessRulesInTheirOrder) {
        {kCleric, kFighter},
        'M',
        "MK",
-       {"Axe, Battle", "Axe, Hand", "Bow, Long", "Dagger", "Mace", "Sword, Long  ",
-        "Axes (group)", "Bows (group)"}},
+       {"Axe, Battle", "Axe, Hand", "Bow, Long", "Dagger", "Mace", "Sword, Long  ", "Axes (group)",
+        "Bows (group)"}},
       {"DS: a thief may take any single weapon, not a group",
        {kThief},
        'M',
@@ -79,7 +79,8 @@ TEST(WeaponProficienciesOffered, OpennessRulesInTheirOrder) {
     races::RaceEntry race;
     race.size = c.raceSize;
     Names offered;
-    for (const auto& p : WeaponProficienciesOffered(lines, groups, c.classes, race, c.world, mythos)) {
+    for (const auto& p :
+         WeaponProficienciesOffered(lines, groups, c.classes, race, c.world, mythos)) {
       offered.push_back(p.name);
       EXPECT_EQ(p.slotsSpent, 0);
       EXPECT_EQ(p.groupCover, 0);
