@@ -64,16 +64,10 @@ bool ChooseGroup(std::vector<WeaponProficiency>& catalogue, const WeaponGroup& g
   return true;
 }
 
+// With takesExtra a weapon costs its extra cost too, as a group member it is given.
 void TakeSingle(WeaponProficiency& weapon, const WeaponChoiceRules& rules, int& slots) {
-  const int withExtra = weapon.cost + weapon.extraCost;
-  int price = 0;
-  if (rules.takesExtra && slots >= withExtra) {
-    price = withExtra;
-  } else if (slots >= weapon.cost) {
-    price = weapon.cost;
-  } else {
-    return;
-  }
+  const int price = SlotsHeldByGroup(weapon, rules);
+  if (slots < price) return;
   weapon.slotsSpent = static_cast<std::uint8_t>(price);
   slots -= price;
 }

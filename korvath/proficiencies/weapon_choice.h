@@ -26,7 +26,8 @@ WeaponChoiceRules WeaponChoiceRulesOf(const std::vector<classes::ClassEntry>& cl
 std::optional<std::size_t> FirstBeginningWith(const std::vector<WeaponProficiency>& catalogue,
                                               std::string_view text);
 
-// The slots a taken group holds for a member it includes.
+// The slots a taken group holds for a member it includes, and the price of a single weapon:
+// its cost, with takesExtra plus its extra cost.
 int SlotsHeldByGroup(const WeaponProficiency& weapon, const WeaponChoiceRules& rules);
 
 // Enter on catalogue entry `index` with `slots` left. A group proficiency is taken (when

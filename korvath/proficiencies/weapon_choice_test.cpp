@@ -75,21 +75,23 @@ TEST_F(WeaponChoiceTest, WithoutSpecialisationEnterGivesATakenWeaponUp) {
   EXPECT_EQ(slots, 4);
 }
 
-TEST_F(WeaponChoiceTest, TakesExtraTakesWeaponsWithTheirExtraCostWhenTheSlotsAllow) {
+TEST_F(WeaponChoiceTest, TakesExtraTakesWeaponsOnlyWithTheirExtraCost) {
   rules.takesExtra = true;
   slots = 3;
   Choose(kHand);  // 1 + 2
   EXPECT_EQ(catalogue[kHand].slotsSpent, 3);
   EXPECT_EQ(slots, 0);
   slots = 1;
-  Choose(kBattle);  // 1 + 1 is too much: at its cost
-  EXPECT_EQ(catalogue[kBattle].slotsSpent, 1);
-  EXPECT_EQ(slots, 0);
+  Choose(kBattle);  // 1 + 1 is too much
+  EXPECT_EQ(catalogue[kBattle].slotsSpent, 0);
+  EXPECT_EQ(slots, 1);
   slots = 2;
-  Choose(kAxes);  // the members taken refund their extra cost
-  EXPECT_EQ(slots, 2 + 1 + 2 - 2);
+  Choose(kAxes);  // the member taken refunds its extra cost, the other is marked with it
+  EXPECT_EQ(slots, 2 + 2 - 2);
+  EXPECT_EQ(Spent(), (std::vector<int>{2, 3, 0, 2}));
   Choose(kAxes);  // with takesExtra the members are cleared whatever they held
   EXPECT_EQ(Spent(), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(slots, 4);
 }
 
 TEST_F(WeaponChoiceTest, GivingUpTheGroupKeepsASpecialisedMemberAtItsCost) {
