@@ -37,8 +37,8 @@ TEST(ProficiencyFiles, AMissingFileIsReportedAndTheStepGoesOnWithout) {
   std::vector<classes::ClassEntry> classes = {Class("Fighter", classes::kWarrior)};
   EXPECT_TRUE(ReadNonweaponProficiencies(h.context(), classes, kMiddleKingdoms).empty());
   EXPECT_TRUE(ReadWeaponGroups(h.context()).empty());
-  EXPECT_TRUE(ReadWeaponProficiencies(h.context(), {}, classes, std::nullopt, kMiddleKingdoms)
-                  .empty());
+  EXPECT_TRUE(
+      ReadWeaponProficiencies(h.context(), {}, classes, std::nullopt, kMiddleKingdoms).empty());
   ASSERT_EQ(h.keys.reads(), 3u);
   ExpectMissingMessage(h, 0, "NONWPROF.TXT is missing !");
   ExpectMissingMessage(h, 1, "WPGROUPS.TXT is missing !");
@@ -68,8 +68,8 @@ TEST(ProficiencyFiles, TheMythosOfTheWorldBindsItsPriest) {
   std::vector<classes::ClassEntry> classes = {Class("Cleric", classes::kPriest)};
   const auto groups = ReadWeaponGroups(h.context());
   ASSERT_EQ(groups.size(), 3u);
-  const auto offered = ReadWeaponProficiencies(h.context(), groups, classes, std::nullopt,
-                                               kMiddleKingdoms);
+  const auto offered =
+      ReadWeaponProficiencies(h.context(), groups, classes, std::nullopt, kMiddleKingdoms);
   EXPECT_TRUE(classes[0].hasMythos);
   std::vector<std::string> names;
   for (const auto& p : offered) names.push_back(p.name);

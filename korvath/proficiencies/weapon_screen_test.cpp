@@ -80,6 +80,16 @@ TEST_F(WeaponScreenTest, SpecialisationWithNoSlotAndWithOneSlotLeft) {
             Bar(Role::kBarMarkedTwiceText));
 }
 
+TEST_F(WeaponScreenTest, ADrawnPageShowsASpecialisedFirstEntryUnderTheBarAsTaken) {
+  catalogue[0].slotsSpent = 2;
+  h.keys.Press({kDown, kUp, kEsc, 'Y'});
+  int slots = 1;
+  Select(slots, {.canSpecialise = true});
+  EXPECT_EQ(AttributeOf(h.keys.PageAtRead(0), 3, 5), Bar(Role::kBarMarkedText));
+  EXPECT_EQ(AttributeOf(h.keys.PageAtRead(1), 3, 5), Plain(Role::kMarkedTwiceText));
+  EXPECT_EQ(AttributeOf(h.keys.PageAtRead(2), 3, 5), Bar(Role::kBarMarkedTwiceText));
+}
+
 TEST_F(WeaponScreenTest, EscWithSlotsLeftAsksAndNReturnsToTheFirstPage) {
   for (int i = 0; i < 40; ++i) catalogue.push_back(Weapon("Spare " + std::to_string(i), 1, 0));
   h.keys.Press({kPageDown, kEnter, kEsc, 'q', 'N', kEsc, 'y'});
