@@ -30,7 +30,7 @@ std::optional<NonweaponProficiencyLine> ParseLine(const std::string& line,
   entry.proficiency.cost = static_cast<std::uint8_t>(*cost);
   cursor.SkipBlanks();
   // The check follows the digit directly; it runs to the end of the line.
-  entry.proficiency.checkText = races::CutField(cursor.BeforeOrRest('\n'), 10, "check", note);
+  entry.proficiency.checkText = races::CutField(cursor.Rest(), 10, "check", note);
   return entry;
 }
 

@@ -26,7 +26,6 @@ class NonweaponScreenTest : public ::testing::Test {
                                                  Skill("Swimming", 1, "Str +0")};
   // The attribute a row has under the bar in the role's text colour.
   int Bar(Role text) const { return (h.scheme[Role::kBarBackground] & 7) * 16 + h.scheme[text]; }
-  int Plain(Role text) const { return (h.scheme[Role::kBackground] & 7) * 16 + h.scheme[text]; }
   void AddEntries(int count) {
     for (int i = 0; i < count; ++i) catalogue.push_back(Skill("Extra " + std::to_string(i), 1, ""));
   }
