@@ -70,6 +70,7 @@ TEST(ReadCharacterFile, ReadsBackEveryValueOfBothForms) {
   ExpectRoundTrip(tc::Psionicist());
   ExpectRoundTrip(tc::DwarfFighterCleric());
   ExpectRoundTrip(tc::HighLevelFighterMage());
+  ExpectRoundTrip(tc::Ranger());
 }
 
 TEST(ReadCharacterFile, ReadsTheExceptionalStrengthAndTheLevelsInFull) {

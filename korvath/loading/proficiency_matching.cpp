@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/text/trim.h"
+#include "korvath/proficiencies/weapon_choice.h"
 
 namespace loading {
 namespace {
@@ -61,6 +62,39 @@ void MatchWeaponProficiencies(std::vector<proficiencies::WeaponProficiency>& cat
     const int spent = takesExtra ? placeholder.slots - named->cost : placeholder.slots;
     slotsSpent = Saturated(slotsSpent + spent);
   }
+}
+
+void CoverGroupMembers(std::vector<proficiencies::WeaponProficiency>& catalogue,
+                       const std::vector<proficiencies::WeaponGroup>& groups,
+                       std::uint8_t& slotsSpent) {
+  for (const proficiencies::WeaponGroup& group : groups) {
+    const bool taken = std::any_of(catalogue.begin(), catalogue.end(), [&](const auto& entry) {
+      return entry.slotsSpent > 0 && entry.name.starts_with(group.name);
+    });
+    if (!taken) continue;
+    for (const std::string& member : group.members) {
+      const std::optional<std::size_t> index = proficiencies::FirstBeginningWith(catalogue, member);
+      if (!index) continue;
+      proficiencies::WeaponProficiency& weapon = catalogue[*index];
+      ++weapon.groupCover;
+      if (weapon.slotsSpent == 0) weapon.slotsSpent = weapon.cost;
+      if (weapon.cost < weapon.slotsSpent && weapon.groupCover == 1) {
+        slotsSpent = Saturated(slotsSpent - weapon.cost);
+      }
+    }
+  }
+}
+
+void MatchProficiencies(const std::vector<classes::ClassEntry>& classes,
+                        const std::vector<proficiencies::WeaponGroup>& groups,
+                        const Placeholders& placeholders,
+                        std::vector<proficiencies::NonweaponProficiency>& nonweapons,
+                        std::vector<proficiencies::WeaponProficiency>& weapons,
+                        std::uint8_t& nonweaponSlotsSpent, std::uint8_t& weaponSlotsSpent) {
+  MatchNonweaponProficiencies(nonweapons, placeholders.nonweapons, nonweaponSlotsSpent);
+  const bool takesExtra = proficiencies::WeaponChoiceRulesOf(classes).takesExtra;
+  MatchWeaponProficiencies(weapons, placeholders.weapons, takesExtra, weaponSlotsSpent);
+  CoverGroupMembers(weapons, groups, weaponSlotsSpent);
 }
 
 }  // namespace loading

@@ -5,8 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "korvath/classes/class_entry.h"
 #include "korvath/loading/saved_character.h"
 #include "korvath/proficiencies/nonweapon_proficiency.h"
+#include "korvath/proficiencies/weapon_group.h"
 #include "korvath/proficiencies/weapon_proficiency.h"
 
 namespace loading {
@@ -29,5 +31,22 @@ void MatchNonweaponProficiencies(std::vector<proficiencies::NonweaponProficiency
 void MatchWeaponProficiencies(std::vector<proficiencies::WeaponProficiency>& catalogue,
                               const std::vector<ProficiencyPlaceholder>& placeholders,
                               bool takesExtra, std::uint8_t& slotsSpent);
+
+// For each group of which a group proficiency is taken: each member's weapon (the first
+// entry whose name begins with the member, as the weapon step finds it) is covered once
+// more and counts as taken; a specialised one that the group now covers for the first time
+// has its cost paid by the group, so `slotsSpent` falls by it.
+void CoverGroupMembers(std::vector<proficiencies::WeaponProficiency>& catalogue,
+                       const std::vector<proficiencies::WeaponGroup>& groups,
+                       std::uint8_t& slotsSpent);
+
+// MatchProficiencies: the proficiencies the file names marked as taken in the catalogues
+// (non-weapon, weapon, then the groups' members), and the slots already spent on them.
+void MatchProficiencies(const std::vector<classes::ClassEntry>& classes,
+                        const std::vector<proficiencies::WeaponGroup>& groups,
+                        const Placeholders& placeholders,
+                        std::vector<proficiencies::NonweaponProficiency>& nonweapons,
+                        std::vector<proficiencies::WeaponProficiency>& weapons,
+                        std::uint8_t& nonweaponSlotsSpent, std::uint8_t& weaponSlotsSpent);
 
 }  // namespace loading

@@ -100,6 +100,7 @@ TEST(RoundTrip, EveryCharacterComesBackAsItWasSaved) {
   ExpectReadBack(tc::Psionicist());
   ExpectReadBack(tc::DwarfFighterCleric());
   ExpectReadBack(tc::HighLevelFighterMage());
+  ExpectReadBack(tc::Ranger());
 }
 
 }  // namespace
