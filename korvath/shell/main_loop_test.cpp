@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/random/random_source.h"
 #include "common/screen/keyboard.h"
 #include "common/testing/harness.h"
+#include "korvath/sheet/character_sheet.h"
+#include "korvath/sheet/sheet_test_characters.h"
 
 namespace shell {
 namespace {
@@ -237,10 +240,9 @@ TEST_F(MainLoopTest, NoClassesEndsTheCycleWithoutASheet) {
 TEST_F(MainLoopTest, NoIniIgnoresTheSettings) {
   h.folder.Write("korvath.ini", "MODE=PLAYER\n");
   h.keys.Press({kDown, kDown, kEnter});  // Raise level, offered because the menu is shown
-  h.keys.Press(kSpace).Type("N");
-  RunKorvath(h.context(), true);
+  EXPECT_THROW(RunKorvath(h.context(), true), testing_support::ScriptExhausted);
   EXPECT_TRUE(Shown("  Select method : "));
-  EXPECT_TRUE(Shown("Raise level is not available yet !"));
+  EXPECT_TRUE(Shown("Please enter savefile :"));
 }
 
 TEST_F(MainLoopTest, SameMethodIsOfferedOnlyForAnotherCharacterOfTheSameWorld) {
@@ -270,6 +272,83 @@ TEST_F(MainLoopTest, SameMethodIsOfferedOnlyForAnotherCharacterOfTheSameWorld) {
   EXPECT_NE(TextOf(h.keys.PageAtRead(menus[0]), 23, 9, 23), "??????????, same method");
   EXPECT_EQ(TextOf(h.keys.PageAtRead(menus[1]), 23, 9, 23), "??????????, same method");
   EXPECT_NE(TextOf(h.keys.PageAtRead(menus[2]), 23, 9, 23), "??????????, same method");
+}
+
+// A half-elf fighter/mage/thief of the shipped data set, as a sheet once saved it.
+character::Character SavedFighterMageThief() {
+  character::Character c = sheet::test_characters::Multiclass();
+  c.world = {"The Middle Kingdoms", "MK"};
+  c.thievingSkills = {30, 29, 20, 33, 25, 20, 70, 5};
+  c.weaponProficiencies = {sheet::test_characters::Weapon("Sword, Long", 1, 1),
+                           sheet::test_characters::Weapon("Bows (group)", 2, 2)};
+  return c;
+}
+
+// The hit points a raise from Fighter 2, Mage 2, Thief 3 to Fighter 4, Mage 4, Thief 5 adds
+// with the run's seed: two dice per class (d10, d4, d6) in the order of the class table,
+// averaged and rounded up. Nothing else is drawn before them in Raise level mode.
+int GainedHitPoints(std::uint64_t seed) {
+  random_source::RandomSource dice(seed);
+  int total = 0;
+  for (int sides : {10, 10, 4, 4, 6, 6}) total += dice.Die(sides);
+  return (total + 2) / 3;
+}
+
+// The player's lines after the saved sheet, which the loader must not read.
+constexpr const char* kPlayersLines = "Bought a horse in Tarsis.\r\nSpells :\r\n\r\nWish  9\r\n";
+
+TEST_F(MainLoopTest, RaiseLevelRaisesASavedCharacterAndKeepsThePlayersLines) {
+  const character::Character saved = SavedFighterMageThief();
+  h.folder.Write("ElwenSwi.MK", sheet::CharacterSheet(saved, true) + kPlayersLines);
+  h.keys.Press({kDown, kDown, kEnter});  // Raise level
+  h.keys.Type("ElwenSwi.MK\r");          // the file
+  h.keys.Type("30000\r");                // 10000 for each class
+  h.keys.Press(kEsc).Type("Y");          // the new non-weapon slots left unspent
+  h.keys.Press(kEsc).Type("Y");          // the new weapon slots left unspent
+  h.keys.Press(kEnter, 6).Press(kDown).Press(kEnter, 6).Press(kEsc);  // the 60 new points
+  h.keys.Type("N");       // no spellbook: the old spells go
+  h.keys.Press(kSpace);   // summary
+  h.keys.Type("\rY\rY");  // the name kept, save, the file name, overwrite
+  h.keys.Type("N");
+  RunKorvath(h.context(), false);
+
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  EXPECT_FALSE(Shown("Select world : "));  // the file names the world
+  // Only the slots of the new levels are offered: 10 non-weapon slots (Mage 4 and the
+  // Intelligence's 5) less the 3 spent, 5 weapon slots (Fighter 4) less the 3 spent.
+  EXPECT_TRUE(Shown("Remaining Slots :  7"));
+  EXPECT_TRUE(Shown("Remaining Slots :  2"));
+  EXPECT_TRUE(Shown("Points left       : 60"));
+  // The file was replaced in place.
+  EXPECT_EQ(NewFiles(), (std::vector<std::string>{"ElwenSwi.MK"}));
+  const std::string written = h.folder.Read("ElwenSwi.MK");
+  ASSERT_TRUE(written.ends_with(kPlayersLines));
+  const std::vector<std::string> lines = SheetLines(written);
+  ExpectStart(lines[1], "\xBA  Name         : Elwen Swiftfoot");
+  ExpectStart(lines[2], "\xBA  Race         : Half-Elf");
+  const int hitPoints = saved.hitPoints + GainedHitPoints(7);
+  EXPECT_EQ(lines[2].substr(41, 18), "HitPoints     : " + std::to_string(hitPoints));
+  ExpectStart(lines[3], "\xBA  Alignment    : Chaotic Good");  // not chosen again
+  ExpectStart(lines[4], "\xBA  XP           : 30000");
+  ExpectStart(lines[5], "\xBA                                        Backstab mult.: 3");
+  ExpectStart(lines[6], "\xBA  Class(es)    : Fighter(4),Mage(4),Thief(5)");
+  ExpectStart(lines[14], "\xBA  Intelligence : 16");  // no roll, no racial adjustment
+  const auto skill = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with("\xBA  Pick Pockets      :");
+  });
+  ASSERT_NE(skill, lines.end());
+  ExpectStart(*skill, "\xBA  Pick Pockets      :  60");  // 30 read, 30 of the new points
+  ExpectStart(*(skill + 1), "\xBA  Open Locks        :  59");
+  ExpectStart(*(skill + 2), "\xBA  Find/Remove Traps :  20");
+  EXPECT_EQ(written.find("Magic Missile"), std::string::npos);
+  // The proficiencies read back are kept, with the new slots left unspent.
+  for (const char* held :
+       {"\xBA  1 Sword, Long                      \xB3  1 Reading/Writing Int +1",
+        "\xBA  2 Bows (group)                     \xB3  1 Spellcraft Int -2",
+        "\xBA                                     \xB3  1 Tumbling Dex +0",
+        "\xBA  Slots left : 2                     \xB3  Slots left : 7"}) {
+    EXPECT_NE(written.find(held), std::string::npos) << held;
+  }
 }
 
 }  // namespace
