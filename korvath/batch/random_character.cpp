@@ -133,9 +133,9 @@ void CheckOptionsReachable(const DataSet& data, const worlds::WorldEntry& world,
   }
   std::string offers;
   if (!options.raceName.empty()) {
-    const RaceEntry& race = Named(races, options.raceName).front();
-    offers =
-        "; the race offers " + Listed(classes::ClassesOffered(data.classes, world, race, 'D', {}));
+    const std::vector<RaceEntry> named = Named(races, options.raceName);
+    offers = "; the race offers " +
+             Listed(classes::ClassesOffered(data.classes, world, named.front(), 'D', {}));
   }
   std::string joined;
   for (const std::string& name : options.classNames) joined += (joined.empty() ? "" : "/") + name;
