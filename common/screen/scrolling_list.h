@@ -18,6 +18,9 @@ struct ScrollingListLayout {
   std::string title;            // at (x + 2, y + 2)
   std::optional<HelpTopic> help;
   Role titleRole = Role::kTitle;
+  // The window writes every entry as plain text; an entry shows its mark only under the
+  // bar and once the bar has left it (the school and source lists).
+  bool marksAfterBar = false;
 };
 
 class ScrollingList {
@@ -41,7 +44,7 @@ class ScrollingList {
  private:
   void DrawWindow();
   ListKey Move(std::uint8_t key);
-  void PaintRow(int row, bool underBar);
+  void PaintRow(int row, bool underBar, bool showMark = true);
   void MoveBar(int row);
   void ShowFrom(int first);
 
