@@ -10,13 +10,6 @@
 namespace spells {
 namespace {
 
-// A spell as its two lines give it, before the filters.
-struct SpellRecord {
-  SpellEntry spell;
-  std::string worlds;
-  std::string sourceCode;
-};
-
 // Line 1: name, schools, level and worlds. None when the level is not a digit 1 to 9.
 std::optional<SpellRecord> ParseFirstLine(const std::string& line, const text::LineReader& reader) {
   SpellRecord record;
@@ -71,11 +64,10 @@ void Admit(SpellCatalogue& catalogue, SpellEntry spell) {
 
 }  // namespace
 
-SpellCatalogue ParseSpells(const std::string& content, const std::vector<SchoolEntry>& schools,
-                           const std::vector<SourceEntry>& sources, std::string_view worldCode,
-                           text::Diagnostics* diagnostics) {
+std::vector<SpellRecord> ParseSpellRecords(const std::string& content,
+                                           text::Diagnostics* diagnostics) {
   text::LineReader reader(content, text::kLongLine, "spells.txt", diagnostics);
-  SpellCatalogue catalogue;
+  std::vector<SpellRecord> records;
   while (auto raw = reader.Next()) {
     const std::string line = text::RecordStartLine(*raw);
     if (line.empty()) continue;
@@ -88,10 +80,24 @@ SpellCatalogue ParseSpells(const std::string& content, const std::vector<SchoolE
     if (!second) reader.Report("the file ends before the spell's second line");
     if (!record) continue;
     ParseSecondLine(second.value_or(""), reader, *record);
-    if (WorldAdmits(record->worlds, worldCode) && SourceAdmits(sources, record->sourceCode) &&
-        SchoolsAdmit(schools, record->spell.schools, record->spell.level)) {
-      Admit(catalogue, std::move(record->spell));
-    }
+    records.push_back(std::move(*record));
+  }
+  return records;
+}
+
+bool SpellAdmitted(const SpellRecord& record, const std::vector<SchoolEntry>& schools,
+                   const std::vector<SourceEntry>& sources, std::string_view worldCode) {
+  return WorldAdmits(record.worlds, worldCode) && SourceAdmits(sources, record.sourceCode) &&
+         SchoolsAdmit(schools, record.spell.schools, record.spell.level);
+}
+
+SpellCatalogue ParseSpells(const std::string& content, const std::vector<SchoolEntry>& schools,
+                           const std::vector<SourceEntry>& sources, std::string_view worldCode,
+                           text::Diagnostics* diagnostics) {
+  SpellCatalogue catalogue;
+  for (SpellRecord& record : ParseSpellRecords(content, diagnostics)) {
+    if (SpellAdmitted(record, schools, sources, worldCode))
+      Admit(catalogue, std::move(record.spell));
   }
   return catalogue;
 }

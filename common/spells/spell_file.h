@@ -14,6 +14,21 @@
 
 namespace spells {
 
+// A spell as its two lines give it, with the fields only the filters use.
+struct SpellRecord {
+  SpellEntry spell;
+  std::string worlds;      // at most 5 characters; empty = every world
+  std::string sourceCode;  // at most 5 characters
+};
+
+// Every spell record of the content, in file order, before any filter.
+std::vector<SpellRecord> ParseSpellRecords(const std::string& content,
+                                           text::Diagnostics* diagnostics = nullptr);
+
+// Whether the world, the selected sources and the schools in use admit the spell.
+bool SpellAdmitted(const SpellRecord& record, const std::vector<SchoolEntry>& schools,
+                   const std::vector<SourceEntry>& sources, std::string_view worldCode);
+
 // The spells of the content that the world, the selected sources and the schools in use
 // admit, in file order, with their counts and weight sums per level.
 SpellCatalogue ParseSpells(const std::string& content, const std::vector<SchoolEntry>& schools,
