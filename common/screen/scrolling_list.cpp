@@ -40,7 +40,7 @@ void ScrollingList::DrawWindow() {
     if (first_ + row < count_) PaintRow(row, false, !layout_.marksAfterBar);
   }
   row_ = 0;
-  if (count_ > 0) PaintRow(0, true);
+  if (count_ > 0) PaintRow(0, true, !layout_.marksAfterBar);
 }
 
 void ScrollingList::PaintRow(int row, bool underBar, bool showMark) {

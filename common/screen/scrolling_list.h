@@ -18,8 +18,8 @@ struct ScrollingListLayout {
   std::string title;            // at (x + 2, y + 2)
   std::optional<HelpTopic> help;
   Role titleRole = Role::kTitle;
-  // The window writes every entry as plain text; an entry shows its mark only under the
-  // bar and once the bar has left it (the school and source lists).
+  // Drawing the window writes every entry, and the bar, as unmarked; an entry shows its
+  // mark only once the bar has moved onto it or off it (the school and source lists).
   bool marksAfterBar = false;
 };
 

@@ -59,12 +59,17 @@ TEST_F(ToggleListsTest, SourcesToggleWithTheirColoursAndEscClearsTheScreen) {
 
 TEST_F(ToggleListsTest, SchoolsStayOnScreenAfterEscAndShowDeselectedOnlyOnceVisited) {
   std::vector<SchoolEntry> schools = Schools(3);
-  schools[1].selected = false;  // opposed by the class, say
+  schools[0].selected = false;  // opposed by the class, say
+  schools[1].selected = false;
   h.keys.Press({kDown, kDown, kEsc});
   ToggleSchools(h.context(), schools);
   EXPECT_EQ(h.Text(30, 6, 19), "Deselect schools : ");
   const screen::Page& drawn = h.keys.PageAtRead(0);
+  EXPECT_EQ(testing_support::AttributeOf(drawn, 30, 8),
+            Colours(Role::kBarText, Role::kBarBackground));
   EXPECT_EQ(testing_support::AttributeOf(drawn, 30, 9), Colours(Role::kText, Role::kBackground));
+  EXPECT_EQ(testing_support::AttributeOf(h.keys.PageAtRead(1), 30, 8),
+            Colours(Role::kMarkedText, Role::kBackground));
   EXPECT_EQ(testing_support::AttributeOf(h.keys.PageAtRead(1), 30, 9),
             Colours(Role::kBarMarkedText, Role::kBarBackground));
   EXPECT_EQ(h.Attribute(30, 9), Colours(Role::kMarkedText, Role::kBackground));
