@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"MageLong", test_characters::Mage, true, "mage_long.txt"},
         GoldenCase{"MageShort", test_characters::Mage, false, "mage_short.txt"},
         GoldenCase{"DwarfLong", test_characters::DwarfFighterCleric, true, "dwarf_long.txt"},
-        GoldenCase{"DwarfShort", test_characters::DwarfFighterCleric, false, "dwarf_short.txt"}),
+        GoldenCase{"DwarfShort", test_characters::DwarfFighterCleric, false, "dwarf_short.txt"},
+        GoldenCase{"RangerLong", test_characters::Ranger, true, "ranger_long.txt"},
+        GoldenCase{"RangerShort", test_characters::Ranger, false, "ranger_short.txt"}),
     [](const testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 TEST(CharacterSheet, OnlyTheLastLineHoldsCode200AndSpellLevelsEndInColumn47) {

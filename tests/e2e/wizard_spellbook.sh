@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A first-level mage made in Dungeon Master mode with real key presses answers "Y" to the
-# spellbook question, passes the source, school, spell-number and spell lists, and the eight
-# first-level spells drawn for him stand on the short-form sheet read back from the disk.
+# A first-level mage made in Dungeon Master mode with real key presses leaves his proficiency
+# slots unspent, answers "Y" to the spellbook question, passes the source, school,
+# spell-number and spell lists, and the eight first-level spells drawn for him stand on the
+# short-form sheet read back from the disk.
 # Usage: wizard_spellbook.sh <korvath binary> <data folder>
 source "$(dirname "$0")/tmux_session.sh"
 KORVATH=$1
@@ -35,6 +36,17 @@ enter_scores_and_level() {
   wait_text_at 12 7 "Enter level for : "
   type_text 1
   press Enter
+}
+
+# Both proficiency lists are left at once, their slots unspent.
+leave_proficiencies() {
+  local slots
+  for slots in "10" " 1"; do
+    wait_text_at 3 2 "Remaining Slots : $slots"
+    press Escape
+    wait_text_at 42 2 "Still slots left ! Are you sure ?"
+    press y
+  done
 }
 
 draw_up_spellbook() {
@@ -108,6 +120,7 @@ write_settings
 start_program --seed 11
 choose_human_mage
 enter_scores_and_level
+leave_proficiencies
 draw_up_spellbook
 choose_alignment_and_save
 check_spells_on_sheet
