@@ -1,7 +1,5 @@
 #include "korvath/shell/mode_steps.h"
 
-#include <algorithm>
-
 #include "common/screen/message_box.h"
 #include "korvath/alignment/alignment_step.h"
 #include "korvath/attributes/assign_attributes.h"
@@ -20,6 +18,8 @@
 #include "korvath/proficiencies/proficiency_steps.h"
 #include "korvath/races/race_rules.h"
 #include "korvath/races/race_step.h"
+#include "korvath/spellbook/spell_step.h"
+#include "korvath/spellbook/spellbook_rules.h"
 #include "korvath/thieving/thieving_skills_step.h"
 
 namespace shell {
@@ -32,12 +32,6 @@ void Fail(const app::Context& context, CycleState& cycle, int frameRight, const 
   context.screen.Clear();
   screen::ShowError(context, {28, 10, frameRight, 14, 31, 12}, message);
   cycle.stepFailed = true;
-}
-
-// A step this version does not have yet, said plainly.
-void NotAvailable(const app::Context& context, const char* message) {
-  context.screen.Clear();
-  screen::ShowError(context, {18, 10, 62, 14, 21, 12}, message);
 }
 
 // The method menu and the roll (unless the values were typed in).
@@ -104,18 +98,10 @@ bool ChooseClasses(const app::Context& context, CycleState& cycle, Character& ch
   return !character.classes.empty();
 }
 
-int MageLevel(const Character& character) {
-  int level = 0;
-  for (const classes::ClassEntry& entry : character.classes) {
-    if (entry.group == classes::kWizard) level = std::max<int>(level, entry.level);
-  }
-  return level;
-}
-
-// The spellbook question for a character with a wizard level; a raised character who
-// declines keeps no spells.
+// The spellbook question for a character with a wizard level; "Y" runs the spell step, and
+// a raised character who declines keeps no spells.
 void Spellbook(const app::Context& context, const CycleState& cycle, Character& character) {
-  if (MageLevel(character) == 0) return;
+  if (spellbook::MageLevel(character.classes) == 0) return;
   char answer = cycle.settings.spellbookAnswer;
   if (answer == '-') {
     context.screen.Clear();
@@ -123,7 +109,7 @@ void Spellbook(const app::Context& context, const CycleState& cycle, Character& 
                               screen::Role::kText);
   }
   if (answer == 'Y') {
-    NotAvailable(context, "Spell selection is not available yet !");
+    spellbook::SpellStep(context, character);
   } else if (cycle.mode == 'R') {
     character.spells.clear();
   }
