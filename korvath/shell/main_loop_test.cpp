@@ -279,6 +279,9 @@ character::Character SavedFighterMageThief() {
   character::Character c = sheet::test_characters::Multiclass();
   c.world = {"The Middle Kingdoms", "MK"};
   c.thievingSkills = {30, 29, 20, 33, 25, 20, 70, 5};
+  c.spells = {sheet::test_characters::Spell("Magic Missile", 1, "Player's Handbook", 173),
+              sheet::test_characters::Spell("Sleep", 1, "Player's Handbook", 187),
+              sheet::test_characters::Spell("Shield", 1, "Player's Handbook", 186)};
   c.weaponProficiencies = {sheet::test_characters::Weapon("Sword, Long", 1, 1),
                            sheet::test_characters::Weapon("Bows (group)", 2, 2)};
   return c;
@@ -297,19 +300,28 @@ int GainedHitPoints(std::uint64_t seed) {
 // The player's lines after the saved sheet, which the loader must not read.
 constexpr const char* kPlayersLines = "Bought a horse in Tarsis.\r\nSpells :\r\n\r\nWish  9\r\n";
 
-TEST_F(MainLoopTest, RaiseLevelRaisesASavedCharacterAndKeepsThePlayersLines) {
-  const character::Character saved = SavedFighterMageThief();
-  h.folder.Write("ElwenSwi.MK", sheet::CharacterSheet(saved, true) + kPlayersLines);
+// Raises the saved fighter/mage/thief of "ElwenSwi.MK" with 30000 experience, leaves the new
+// slots unspent, spends the new thieving points, answers the spellbook question (on "Y" the
+// spell step's screens are passed with Esc) and saves over the old file.
+void ScriptRaise(Harness& h, char spellbookAnswer) {
+  h.folder.Write("ElwenSwi.MK",
+                 sheet::CharacterSheet(SavedFighterMageThief(), true) + kPlayersLines);
   h.keys.Press({kDown, kDown, kEnter});  // Raise level
   h.keys.Type("ElwenSwi.MK\r");          // the file
   h.keys.Type("30000\r");                // 10000 for each class
   h.keys.Press(kEsc).Type("Y");          // the new non-weapon slots left unspent
   h.keys.Press(kEsc).Type("Y");          // the new weapon slots left unspent
   h.keys.Press(kEnter, 6).Press(kDown).Press(kEnter, 6).Press(kEsc);  // the 60 new points
-  h.keys.Type("N");       // no spellbook: the old spells go
-  h.keys.Press(kSpace);   // summary
+  h.keys.Press(static_cast<std::uint8_t>(spellbookAnswer));
+  if (spellbookAnswer == 'Y') h.keys.Press({kEsc, kEsc, kEsc, kEsc});  // the spell step
+  h.keys.Press(kSpace);                                                // summary
   h.keys.Type("\rY\rY");  // the name kept, save, the file name, overwrite
   h.keys.Type("N");
+}
+
+TEST_F(MainLoopTest, RaiseLevelRaisesASavedCharacterAndKeepsThePlayersLines) {
+  const character::Character saved = SavedFighterMageThief();
+  ScriptRaise(h, 'N');  // no spellbook: the old spells go
   RunKorvath(h.context(), false);
 
   EXPECT_EQ(h.keys.remaining(), 0u);
@@ -341,6 +353,7 @@ TEST_F(MainLoopTest, RaiseLevelRaisesASavedCharacterAndKeepsThePlayersLines) {
   ExpectStart(*(skill + 1), "\xBA  Open Locks        :  59");
   ExpectStart(*(skill + 2), "\xBA  Find/Remove Traps :  20");
   EXPECT_EQ(written.find("Magic Missile"), std::string::npos);
+  EXPECT_GT(written.find("Wish"), written.find(kPlayersLines));  // the player's line only
   // The proficiencies read back are kept, with the new slots left unspent.
   for (const char* held :
        {"\xBA  1 Sword, Long                      \xB3  1 Reading/Writing Int +1",
@@ -348,6 +361,36 @@ TEST_F(MainLoopTest, RaiseLevelRaisesASavedCharacterAndKeepsThePlayersLines) {
         "\xBA                                     \xB3  1 Tumbling Dex +0",
         "\xBA  Slots left : 2                     \xB3  Slots left : 7"}) {
     EXPECT_NE(written.find(held), std::string::npos) << held;
+  }
+}
+
+// With a spellbook the old spells stay, fixed, and the spell step adds new ones for the mage's
+// fourth level.
+TEST_F(MainLoopTest, RaiseLevelKeepsTheOldSpellsInANewSpellbook) {
+  ScriptRaise(h, 'Y');
+  RunKorvath(h.context(), false);
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  const auto numbers = h.keys.FirstReadShowing("Number of Spells :");
+  ASSERT_TRUE(numbers.has_value());
+  // A fourth-level mage's book holds ten first-level spells; three of them are known.
+  EXPECT_EQ(TextOf(h.keys.PageAtRead(*numbers), 30, 10, 19), "Level 1    : 10   3");
+  const std::string written = h.folder.Read("ElwenSwi.MK");
+  ASSERT_TRUE(written.ends_with(kPlayersLines));
+  std::vector<std::string> spellLines;
+  for (const std::string& line : SheetLines(written.substr(0, written.find(kPlayersLines)))) {
+    if (line.size() > 47 && line[0] == '\xBA' && line[43 - 1] == '\xB3' && line[46] >= '1' &&
+        line[46] <= '9') {
+      spellLines.push_back(line.substr(2, 20) + line[46]);
+    }
+  }
+  EXPECT_EQ(std::count_if(spellLines.begin(), spellLines.end(),
+                          [](const std::string& line) { return line.back() == '1'; }),
+            10);
+  for (const char* old : {"Magic Missile", "Sleep", "Shield"}) {
+    EXPECT_NE(std::find_if(spellLines.begin(), spellLines.end(),
+                           [&](const std::string& line) { return line.starts_with(old); }),
+              spellLines.end())
+        << old;
   }
 }
 
