@@ -130,6 +130,7 @@ void SpendWeaponSlots(const app::Context& context, const CycleState& cycle, Char
       character.classes, cycle.weaponGroups);
 }
 
+// The cycle's weapon groups, then the weapon proficiencies open to the character.
 std::vector<proficiencies::WeaponProficiency> ReadWeaponCatalogue(const app::Context& context,
                                                                   CycleState& cycle,
                                                                   Character& character) {
