@@ -16,6 +16,7 @@ struct InputFile {
   ino_t inode = 0;
 };
 
+// Reads a regular file of at most 16 MB; anything else fails with its reason.
 InputFile ReadInputFile(const std::filesystem::path& path);
 
 // True when `path` names an existing file that is the input itself (same device and inode),

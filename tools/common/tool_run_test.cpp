@@ -1,6 +1,7 @@
 #include "tools/common/tool_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -130,6 +131,19 @@ TEST_F(RunToolTest, ReportsAMissingOrUnreadableInputWithItsNameAndReason) {
   EXPECT_EQ(err.str(), "testtool: folder: Is a directory\n");
   EXPECT_EQ(folder.Read("out.txt"), "old");
   EXPECT_EQ(Names(), (std::vector<std::string>{"folder", "out.txt"}));
+}
+
+TEST_F(RunToolTest, RefusesAnInputThatIsNoRegularFileOrTooLarge) {
+  // A FIFO without a writer would block a plain open; a device could never end.
+  ASSERT_EQ(::mkfifo((folder.path() / "fifo").c_str(), 0600), 0);
+  EXPECT_EQ(Run({"fifo", "out.txt"}), 1);
+  EXPECT_EQ(err.str(), "testtool: fifo: not a regular file\n");
+  EXPECT_EQ(Run({"/dev/zero", "out.txt"}), 1);
+  EXPECT_EQ(err.str(), "testtool: /dev/zero: not a regular file\n");
+  folder.Write("huge.txt", std::string(16 * 1024 * 1024 + 1, 'x'));
+  EXPECT_EQ(Run({"huge.txt", "out.txt"}), 1);
+  EXPECT_EQ(err.str(), "testtool: huge.txt: larger than 16 MB\n");
+  EXPECT_FALSE(folder.Exists("out.txt"));
 }
 
 TEST_F(RunToolTest, ReportsAnUnreadableInput) {
