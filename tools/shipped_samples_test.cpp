@@ -1,6 +1,6 @@
 // The shipped samples of the older formats, converted as their comments say, read through the
-// programs' own readers: without a skipped line, cut field or default, and with the records
-// the samples hold.
+// programs' own readers: without a skipped line, cut field or default (but the page the old
+// spell list never had), and with the records the samples hold.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/files/file_root.h"
+#include "common/spells/spell_file.h"
 #include "common/text/diagnostics.h"
 #include "korvath/classes/class_file.h"
 #include "korvath/races/race_file.h"
@@ -15,6 +16,7 @@
 #include "tools/brannock/thief_kits.h"
 #include "tools/classconv/first_generation.h"
 #include "tools/classconv2/second_generation.h"
+#include "tools/spellconv/old_spells.h"
 
 namespace tools {
 namespace {
@@ -117,6 +119,58 @@ TEST(ShippedRaceFile, TakesTheThiefKitsAndStillReadsWhole) {
     return entry.race.classLimits.front().name == "Acrobat";
   });
   EXPECT_GT(withKits, 0);
+}
+
+// spells.old through spellconv.
+TEST(ShippedSpellSample, ConvertsToTheFourteenSpellsWithAnEmptySourceTextAndPage) {
+  const Conversion converted = ConvertOldSpells(ShippedFile("old/spells.old"));
+  text::Diagnostics diagnostics;
+  const auto records = spells::ParseSpellRecords(converted.output, &diagnostics);
+  struct Expected {
+    const char* name;
+    const char* schools;
+    int level;
+    const char* worlds;
+    const char* source;
+    int weight;
+  };
+  const Expected expected[] = {
+      {"Armor", "Conjuration", 1, "", "COD", 6},
+      {"Magic Missile", "Invocation", 1, "", "COD", 10},
+      {"Sleep", "Enchantment", 1, "", "COD", 9},
+      {"Invisibility", "Illusion", 2, "", "COD", 8},
+      {"Web", "Invocation", 2, "", "COD", 7},
+      {"Fireball", "Invocation", 3, "", "COD", 10},
+      {"Find Water", "Divination", 1, "DS", "SND", 6},
+      {"Sea Legs", "Alteration", 1, "IT", "TID", 4},
+      {"Stoneskin", "Alteration", 4, "", "COD", 7},
+      {"Cone of Cold", "Invocation", 5, "", "COD", 7},
+      {"Disintegrate", "Alteration", 6, "", "COD", 6},
+      {"Limited Wish", "Conjuration", 7, "", "COD", 6},
+      {"Mind Blank", "Abjuration", 8, "", "COD", 5},
+      {"Wish", "Conjuration", 9, "", "COD", 1},  // no weight in the old line
+  };
+  ASSERT_EQ(records.size(), std::size(expected));
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const spells::SpellRecord& record = records[i];
+    const Expected& spell = expected[i];
+    // The ten blanks before the name's ";" stay part of the name.
+    EXPECT_EQ(record.spell.name, std::string(spell.name) + "          ");
+    EXPECT_EQ(record.spell.schools, spell.schools) << spell.name;
+    EXPECT_EQ(record.spell.level, spell.level) << spell.name;
+    EXPECT_EQ(record.worlds, spell.worlds) << spell.name;
+    EXPECT_EQ(record.sourceCode, spell.source) << spell.name;
+    EXPECT_EQ(record.spell.sourceText, "") << spell.name;
+    EXPECT_EQ(record.spell.page, 0) << spell.name;
+    EXPECT_EQ(record.spell.weight, spell.weight) << spell.name;
+  }
+  // The old format has no page, and the sample's last spell no weight: the reader may take
+  // those defaults, and nothing else.
+  for (const text::Diagnostic& entry : diagnostics.entries()) {
+    const bool page = entry.message.starts_with("page");
+    const bool wishWeight = entry.message.starts_with("weight") && entry.line == 31;
+    EXPECT_TRUE(page || wishWeight) << entry.line << ": " << entry.message;
+  }
 }
 
 }  // namespace
