@@ -2,10 +2,10 @@
 # The four converters as programs: the shipped samples converted file to file, two names of
 # one file refused (plain text into a pipe, red on a terminal) with the input untouched, and
 # a missing input reported with exit code 1.
-# Usage: converters.sh <korvath binary> <data folder> <folder of the converters>
+# Usage: converters.sh <brannock binary> <data folder>; the other converters stand beside it.
 source "$(dirname "$0")/tmux_session.sh"
+TOOLS=$(cd "$(dirname "$1")" && pwd)
 DATA=$2
-TOOLS=$3
 
 copy_data
 cd "$SCRATCH/data"
