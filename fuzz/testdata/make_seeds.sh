@@ -25,11 +25,11 @@ method "$out/six_eighteens.mth" 0 6 3 3 6 6 1 1 0 1 108 108 0 0 0 0
 { cat korvath/sheet/testdata/fighter_long.txt; printf 'Met the king.\r\n  Owes 10 gp\r\n'; } \
   >"$out/sheet_with_notes.txt"
 
-# The sheet writer: worlds, races, classes, names, choices.
+# The sheet writer: worlds, races, classes, the name, scores and levels.
 {
   cat data/worlds.txt; printf %s "$sep"; cat data/races.txt; printf %s "$sep"
-  cat data/classes.txt; printf %s "$sep"; printf 'Thorin\r\nGawain\r\n'; printf %s "$sep"
-  printf '\x01\x03\x01\x05\x02\x07\x03\x01\x02'
+  cat data/classes.txt; printf %s "$sep"; printf 'Sir Gawain'; printf %s "$sep"
+  printf '\x00\x01\x01\x00\x04\x07\x02\x00\x11\x0e\x0f\x0c\x0a\x09\x32\x05'
 } >"$out/sheet_shipped.bin"
 
 # Sessions: worlds, races, classes, korvath.ini, colour.ini, HERO.MTH, keys.
@@ -52,3 +52,29 @@ session "$out/session_master.bin" '' \
 # The method file from the settings, points moved, another character.
 session "$out/session_method.bin" 'WORLD=DS\r\nMODE=PLAYER\r\nROLLING METHOD=HERO.MTH\r\n' \
   "N\r\r\r\r\r\r${esc}${up}\r\r\r${esc}3\r\r${space}bob\rN\rY${esc}N"
+
+# Small seeds, one record each, so that the fuzzer starts from short inputs.
+records() {
+  local source=$1 prefix=$2 count=$3
+  grep -v '^#' "$source" | awk -v prefix="$prefix" -v count="$count" \
+    'BEGIN { RS = ""; ORS = "\n\n" } NR <= count { print > (prefix "-" NR ".txt") }'
+}
+records data/races.txt "$out/race" 4
+records data/classes.txt "$out/class" 6
+
+# A small session: one world, two races, two classes, entered values, the whole character.
+{
+  printf 'The Middle Kingdoms;MK;\r\nSunscorched Wastes;DS;\r\n'; printf %s "$sep"
+  cat "$out/race-1.txt" "$out/race-2.txt"; printf %s "$sep"
+  cat "$out/class-1.txt" "$out/class-5.txt"; printf %s "$sep"
+  printf 'MODE=PLAYER\r\nROLLING METHOD=HERO.MTH\r\n'; printf %s "$sep"; printf %s "$sep"
+  cat "$out/unlisted.mth"; printf %s "$sep"
+  printf %b "\r\r\r\r\r\r\r\r\r\r\r${esc}${down}\r\r\r${esc}3\r\r\r\r\r\r${esc}\r${space}bob\rY\r\rN"
+} >"$out/session_small.bin"
+
+# A small data set for the sheet writer.
+{
+  printf 'The Middle Kingdoms;MK;\r\n'; printf %s "$sep"; cat "$out/race-2.txt"; printf %s "$sep"
+  cat "$out/class-1.txt"; printf %s "$sep"; printf 'Thorin'; printf %s "$sep"
+  printf '\x00\x00\x00\x00\x04\x00\x00\x00\x11\x0e\x11\x0c\x0a\x09\x00\x02'
+} >"$out/sheet_small.bin"
