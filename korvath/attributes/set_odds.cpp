@@ -41,33 +41,42 @@ Distribution DieResult(const RollingMethod& m) {
 // placed the sum is final and the rest lie below the current value.
 Distribution SumOfHighest(const Distribution& one, int count, int kept) {
   const int highest = static_cast<int>(one.size()) - 1;
-  Distribution result(static_cast<std::size_t>(kept * highest) + 1, 0.0);
-  std::vector<Distribution> placed(kept, Distribution(result.size(), 0.0));
+  const std::size_t sums = static_cast<std::size_t>(kept * highest) + 1;
+  Distribution result(sums, 0.0);
+  std::vector<Distribution> placed(kept, Distribution(sums, 0.0));
+  std::vector<Distribution> next = placed;
   placed[0][0] = 1.0;
-  Distribution below(one.size(), 0.0);  // the chance of a result below each value
-  for (int value = 1; value <= highest; ++value) below[value] = below[value - 1] + one[value - 1];
+  double below = 1.0;  // the chance of a result below the current value
+  Distribution rest(count + 1);  // count! * below^r / r!: r results, all below
   for (int value = highest; value >= 0; --value) {
     const double p = one[value];
+    below = std::max(0.0, below - p);
     if (p == 0.0) continue;
-    std::vector<Distribution> next(kept, Distribution(result.size(), 0.0));
+    for (int r = 0; r <= count; ++r) {
+      rest[r] = (r == 0 ? Factorial(count) : rest[r - 1] * below / r);
+    }
+    for (Distribution& row : next) std::fill(row.begin(), row.end(), 0.0);
     for (int m = 0; m < kept; ++m) {
-      for (std::size_t sum = 0; sum < result.size(); ++sum) {
+      // m results placed, each above the current value: their sum lies in this range.
+      const std::size_t lowestSum = static_cast<std::size_t>(m * (value + 1));
+      const std::size_t highestSum = static_cast<std::size_t>(m * highest);
+      for (std::size_t sum = lowestSum; sum <= highestSum; ++sum) {
         const double weight = placed[m][sum];
         if (weight == 0.0) continue;
         double term = weight;  // weight * p^c / c!
+        double final = 0.0;    // the terms that complete the kept results
         for (int c = 0; m + c <= count; ++c) {
           if (c > 0) term *= p / c;
           if (m + c < kept) {
             next[m + c][sum + static_cast<std::size_t>(c * value)] += term;
           } else {
-            const int rest = count - m - c;
-            result[sum + static_cast<std::size_t>((kept - m) * value)] +=
-                term * Factorial(count) * Power(below[value], rest) / Factorial(rest);
+            final += term * rest[count - m - c];
           }
         }
+        result[sum + static_cast<std::size_t>((kept - m) * value)] += final;
       }
     }
-    placed = std::move(next);
+    std::swap(placed, next);
   }
   return result;
 }
