@@ -32,6 +32,9 @@ void ShowErrorOver(const app::Context& context, std::string_view text) {
   const int width = std::min(static_cast<int>(text.size()), kColumns - 8);
   const int x1 = (kColumns - width - 6) / 2 + 1;
   page.SetCursorShape(CursorShape::kHidden);
+  page.SetBackground(context.scheme[Role::kBackground]);
+  context.Colour(Role::kText);
+  ClearBox(page, x1, 10, x1 + width + 5, 14);  // the frame does not blank what it encloses
   DrawMessage(context, {x1, 10, x1 + width + 5, 14, x1 + 3, 12}, text.substr(0, width),
               Role::kError);
   WaitAnyKey(context.keyboard);
