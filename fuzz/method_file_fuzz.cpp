@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto values = attributes::RollValues(method, random).values;
   if (values.empty()) return 0;  // the cap: about once in e^20 rolls
   const int total = 6 * method.baseValue + std::accumulate(values.begin(), values.end(), 0);
-  if (values.size() != static_cast<std::size_t>(method.valuesToTake) ||
-      total < method.minimumSum || total > method.maximumSum) {
+  if (values.size() != static_cast<std::size_t>(method.valuesToTake) || total < method.minimumSum ||
+      total > method.maximumSum) {
     __builtin_trap();
   }
   return 0;

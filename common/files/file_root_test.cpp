@@ -118,7 +118,9 @@ TEST(FileRoot, DevicesAndLinksToThemAreNotRead) {
   TempFolder folder;
   FileRoot root(folder.path());
   Told told(root);
-  std::filesystem::create_symlink("/dev/zero", folder.path() / "races.txt");
+  // /dev/null and not /dev/zero, whose endless bytes would exhaust the memory of a build
+  // without the check.
+  std::filesystem::create_symlink("/dev/null", folder.path() / "races.txt");
   std::filesystem::create_symlink("/dev/null", folder.path() / "korvath.ini");
   EXPECT_EQ(root.ReadFile("races.txt"), std::nullopt);
   EXPECT_EQ(root.ReadFile("korvath.ini"), std::nullopt);

@@ -46,7 +46,7 @@ Distribution SumOfHighest(const Distribution& one, int count, int kept) {
   std::vector<Distribution> placed(kept, Distribution(sums, 0.0));
   std::vector<Distribution> next = placed;
   placed[0][0] = 1.0;
-  double below = 1.0;  // the chance of a result below the current value
+  double below = 1.0;            // the chance of a result below the current value
   Distribution rest(count + 1);  // count! * below^r / r!: r results, all below
   for (int value = highest; value >= 0; --value) {
     const double p = one[value];
