@@ -15,13 +15,14 @@ printf 'WORLD=MK\r\nMODE=PLAYER\r\nROLLING METHOD=ENTER\r\n' >"$folder/korvath.i
 printf 'the version before the first save\r\n' >"$folder/Thorin.MK"
 
 # The keys of one character up to "File exists - overwrite (y/n) ?": the six scores, Dwarf,
-# Fighter and Thief, the experience, the thieving points left unspent, the alignment, the
-# summary, the name, "Y" to save and the default file name. Then "y" saves and "N" ends.
+# Fighter and Thief, the experience, the non-weapon and weapon slots and the thieving points
+# left unspent, the alignment, the summary, the name, "Y" to save and the default file name.
+# Then "y" saves and "N" ends.
 keys() {
   local strength=$1 down=$'\e[B' esc=$'\e'
   printf '%s' "$strength"$'\r16\r17\r12\r10\r11\r'"$down"$'\r'
   printf '%s' $'\r'"$down$down$down$down"$'\r'"$esc$esc"$'5000\r'
-  printf '%s' "${esc}y$down"$'\r thorin\rY\r'
+  printf '%s' "${esc}y${esc}y${esc}y$down"$'\r thorin\rY\r'
   printf -- '--save--\nyN'
 }
 keys 15 >"$folder/keys-a"
