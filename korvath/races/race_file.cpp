@@ -12,10 +12,10 @@ bool ReadRaceScores(text::LineReader& reader, RaceEntry& race) {
   auto description = ReadDescription(reader);
   if (!description) return false;
   race.description = std::move(*description);
-  auto limits = reader.Next();
+  auto limits = reader.NextView();
   if (!limits) return false;
   ParseAttributeLimits(*limits, race, LineNotes(reader));
-  auto adjustments = reader.Next();
+  auto adjustments = reader.NextView();
   if (!adjustments) return false;
   ParseAdjustments(*adjustments, race, LineNotes(reader));
   return true;
@@ -23,17 +23,17 @@ bool ReadRaceScores(text::LineReader& reader, RaceEntry& race) {
 
 // Classes, aliases, combinations and thieving adjustments.
 bool ReadRaceClasses(text::LineReader& reader, RaceEntry& race) {
-  auto classLines = ReadLinesThrough(reader, ';');
+  auto classLines = ReadLineViewsThrough(reader, ';');
   if (!classLines) return false;
   race.classLimits = ParseClassLimits(*classLines, LineNotes(reader, classLines->size()));
-  auto aliasLines = ReadLinesThrough(reader, '.');
+  auto aliasLines = ReadLineViewsThrough(reader, '.');
   if (!aliasLines) return false;
   race.classAliases = ParseClassAliases(*aliasLines, LineNotes(reader, aliasLines->size()));
-  auto combinationLines = ReadLinesThrough(reader, ';');
+  auto combinationLines = ReadLineViewsThrough(reader, ';');
   if (!combinationLines) return false;
   race.classCombinations =
       ParseClassCombinations(*combinationLines, LineNotes(reader, combinationLines->size()));
-  auto thieving = reader.Next();
+  auto thieving = reader.NextView();
   if (!thieving) return false;
   race.thievingAdjustment = ParseThievingAdjustments(*thieving, LineNotes(reader));
   return true;
@@ -42,14 +42,14 @@ bool ReadRaceClasses(text::LineReader& reader, RaceEntry& race) {
 }  // namespace
 
 std::vector<RaceFileEntry> ParseRaces(const std::string& content, text::Diagnostics* diagnostics) {
-  text::LineReader reader(content, text::kShortLine, "races.txt", diagnostics);
+  text::LineReader reader(text::BorrowedBytes{content}, text::kShortLine, "races.txt", diagnostics);
   std::vector<RaceFileEntry> races;
-  while (auto headerLine = NextHeaderLine(reader)) {
-    const RaceHeader header = ParseRaceHeader(*headerLine, LineNotes(reader));
+  while (auto headerLine = NextHeaderView(reader)) {
+    RaceHeader header = ParseRaceHeader(*headerLine, LineNotes(reader));
     RaceFileEntry entry;
     entry.race.name = header.name;
     entry.race.size = header.size;
-    entry.worlds = header.worlds;
+    entry.worlds = std::move(header.worlds);
     if (!ReadRaceScores(reader, entry.race) || !ReadRaceClasses(reader, entry.race)) {
       reader.Report("file ends inside race \"" + header.name + "\": race dropped");
       break;

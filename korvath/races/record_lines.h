@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/text/line_reader.h"
@@ -13,6 +14,8 @@ namespace races {
 // The next line that is not empty once its comment and leading blanks are removed, in that
 // form; none at the end of the file.
 std::optional<std::string> NextHeaderLine(text::LineReader& reader);
+// The same as a view of the reader's bytes.
+std::optional<std::string_view> NextHeaderView(text::LineReader& reader);
 
 // The lines up to the one that reads "." once trailing blanks are removed, each without its
 // trailing blanks; empty when the first of them is empty. None when the file ends first.
@@ -21,5 +24,8 @@ std::optional<std::vector<std::string>> ReadDescription(text::LineReader& reader
 // The lines as they stand up to and including the first that holds `closer`; none when the
 // file ends first.
 std::optional<std::vector<std::string>> ReadLinesThrough(text::LineReader& reader, char closer);
+// The same as views of the reader's bytes.
+std::optional<std::vector<std::string_view>> ReadLineViewsThrough(text::LineReader& reader,
+                                                                  char closer);
 
 }  // namespace races
