@@ -22,17 +22,15 @@ bool ReadRaceScores(text::LineReader& reader, RaceEntry& race) {
 }
 
 // Classes, aliases, combinations and thieving adjustments.
-bool ReadRaceClasses(text::LineReader& reader, RaceEntry& race) {
-  auto classLines = ReadLineViewsThrough(reader, ';');
-  if (!classLines) return false;
-  race.classLimits = ParseClassLimits(*classLines, LineNotes(reader, classLines->size()));
-  auto aliasLines = ReadLineViewsThrough(reader, '.');
-  if (!aliasLines) return false;
-  race.classAliases = ParseClassAliases(*aliasLines, LineNotes(reader, aliasLines->size()));
-  auto combinationLines = ReadLineViewsThrough(reader, ';');
-  if (!combinationLines) return false;
-  race.classCombinations =
-      ParseClassCombinations(*combinationLines, LineNotes(reader, combinationLines->size()));
+// `lines` holds each block in turn.
+bool ReadRaceClasses(text::LineReader& reader, RaceEntry& race,
+                     std::vector<std::string_view>& lines) {
+  if (!ReadLineViewsThrough(reader, ';', lines)) return false;
+  race.classLimits = ParseClassLimits(lines, LineNotes(reader, lines.size()));
+  if (!ReadLineViewsThrough(reader, '.', lines)) return false;
+  race.classAliases = ParseClassAliases(lines, LineNotes(reader, lines.size()));
+  if (!ReadLineViewsThrough(reader, ';', lines)) return false;
+  race.classCombinations = ParseClassCombinations(lines, LineNotes(reader, lines.size()));
   auto thieving = reader.NextView();
   if (!thieving) return false;
   race.thievingAdjustment = ParseThievingAdjustments(*thieving, LineNotes(reader));
@@ -44,13 +42,14 @@ bool ReadRaceClasses(text::LineReader& reader, RaceEntry& race) {
 std::vector<RaceFileEntry> ParseRaces(const std::string& content, text::Diagnostics* diagnostics) {
   text::LineReader reader(text::BorrowedBytes{content}, text::kShortLine, "races.txt", diagnostics);
   std::vector<RaceFileEntry> races;
+  std::vector<std::string_view> lines;
   while (auto headerLine = NextHeaderView(reader)) {
     RaceHeader header = ParseRaceHeader(*headerLine, LineNotes(reader));
     RaceFileEntry entry;
     entry.race.name = header.name;
     entry.race.size = header.size;
     entry.worlds = std::move(header.worlds);
-    if (!ReadRaceScores(reader, entry.race) || !ReadRaceClasses(reader, entry.race)) {
+    if (!ReadRaceScores(reader, entry.race) || !ReadRaceClasses(reader, entry.race, lines)) {
       reader.Report("file ends inside race \"" + header.name + "\": race dropped");
       break;
     }

@@ -1,6 +1,7 @@
 #include "korvath/races/race_lines.h"
 
 #include "common/text/trim.h"
+#include "korvath/races/record_lines.h"
 
 namespace races {
 namespace {
@@ -106,6 +107,7 @@ void ParseAdjustments(std::string_view line, RaceEntry& race, const LineNotes& n
 std::vector<RaceClass> ParseClassLimits(std::span<const std::string_view> lines,
                                         const LineNotes& note) {
   std::vector<RaceClass> limits;
+  limits.reserve(MostItems(lines, ',', ';'));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     ForEachCommaItem(lines[i], [&](std::string_view item) {
       limits.push_back(ParseClassItem(item, note.Line(i)));
@@ -122,6 +124,7 @@ std::vector<RaceClass> ParseClassLimits(const std::vector<std::string>& lines,
 std::vector<ClassAlias> ParseClassAliases(std::span<const std::string_view> lines,
                                           const LineNotes& note) {
   std::vector<ClassAlias> aliases;
+  aliases.reserve(MostItems(lines, ';', '.'));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     // The line's first "." counts as ";".
     ForEachItem(lines[i], ';', '.', [&](std::string_view item) {
@@ -141,6 +144,7 @@ std::vector<ClassAlias> ParseClassAliases(const std::vector<std::string>& lines,
 std::vector<std::string> ParseClassCombinations(std::span<const std::string_view> lines,
                                                 const LineNotes& note) {
   std::vector<std::string> combinations;
+  combinations.reserve(MostItems(lines, ',', ';'));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     ForEachCommaItem(lines[i], [&](std::string_view item) {
       combinations.push_back(CutField(item, kTextLength, "combination", note.Line(i)));

@@ -32,19 +32,27 @@ std::optional<std::vector<std::string>> ReadDescription(text::LineReader& reader
 }
 
 std::optional<std::vector<std::string>> ReadLinesThrough(text::LineReader& reader, char closer) {
-  const auto views = ReadLineViewsThrough(reader, closer);
-  if (!views) return std::nullopt;
-  return std::vector<std::string>(views->begin(), views->end());
+  std::vector<std::string_view> views;
+  if (!ReadLineViewsThrough(reader, closer, views)) return std::nullopt;
+  return std::vector<std::string>(views.begin(), views.end());
 }
 
-std::optional<std::vector<std::string_view>> ReadLineViewsThrough(text::LineReader& reader,
-                                                                  char closer) {
-  std::vector<std::string_view> lines;
+bool ReadLineViewsThrough(text::LineReader& reader, char closer,
+                          std::vector<std::string_view>& lines) {
+  lines.clear();
   while (auto line = reader.NextView()) {
     lines.push_back(*line);
-    if (line->find(closer) != std::string_view::npos) return lines;
+    if (line->find(closer) != std::string_view::npos) return true;
   }
-  return std::nullopt;
+  return false;
+}
+
+std::size_t MostItems(std::span<const std::string_view> lines, char separator, char closer) {
+  std::size_t count = 0;
+  for (std::string_view line : lines) {
+    for (char c : line) count += c == separator || c == closer;
+  }
+  return count;
 }
 
 }  // namespace races
