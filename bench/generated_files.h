@@ -1,0 +1,20 @@
+#pragma once
+// Data files of any number of records, made from realistic records with distinct names.
+
+#include <string>
+
+namespace bench {
+
+// races.txt with `count` races named "Race 000001", ...; every race is open in world "MK".
+std::string GeneratedRaces(int count);
+// classes.txt with `count` classes named "Class 000001", ..., warriors and wizards in turn,
+// none bound to a world.
+std::string GeneratedClasses(int count);
+// worlds.txt with `count` worlds.
+std::string GeneratedWorlds(int count);
+
+// What a bare loop does with the bytes: splits them into lines (LF, a CR before it dropped)
+// and adds up their lengths.
+std::size_t BareLineLoop(const std::string& content);
+
+}  // namespace bench
