@@ -92,8 +92,7 @@ BENCHMARK(InMemory)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(Presented)
     ->Name("Dungeon Master character/through the presenter")
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bench

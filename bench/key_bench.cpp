@@ -28,9 +28,10 @@ constexpr int kFirstRow = 8;
 struct RaceList {
   testing_support::Harness harness;
   app::Context context = harness.context();  // the list keeps a reference
-  screen::ScrollingList list{context, {28, 4, 24, "Select race : "}, kEntries, [](int index) {
-                               return "Race " + std::to_string(index + 1);
-                             }};
+  screen::ScrollingList list{context,
+                             {28, 4, 24, "Select race : ", std::nullopt, screen::Role::kTitle},
+                             kEntries,
+                             [](int index) { return "Race " + std::to_string(index + 1); }};
   int step = 0;
 
   RaceList() { list.Draw(); }
@@ -124,8 +125,8 @@ void PresentedBaseline(benchmark::State& state) {
 
 BENCHMARK(InMemoryBaseline)->Name("bar move on the in-memory screen/baseline");
 BENCHMARK(InMemory)->Name("bar move on the in-memory screen/ScrollingList::HandleKey");
-BENCHMARK(PresentedBaseline)->Name("bar move through the presenter/baseline")->UseRealTime();
-BENCHMARK(Presented)->Name("bar move through the presenter/PagePresenter::Present")->UseRealTime();
+BENCHMARK(PresentedBaseline)->Name("bar move through the presenter/baseline");
+BENCHMARK(Presented)->Name("bar move through the presenter/PagePresenter::Present");
 
 }  // namespace
 }  // namespace bench
