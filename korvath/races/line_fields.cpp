@@ -28,7 +28,10 @@ std::string_view FieldCursor::Before(char separator) {
 }
 
 std::string_view FieldCursor::BeforeOrRest(char separator) {
-  if (Holds(separator)) return Before(separator);
+  return Holds(separator) ? Before(separator) : Rest();
+}
+
+std::string_view FieldCursor::Rest() {
   std::string_view rest = pos_ < text_.size() ? text_.substr(pos_) : std::string_view();
   pos_ = text_.size();
   return rest;

@@ -80,6 +80,8 @@ class FieldCursor {
   std::string_view Before(char separator);
   // The text before the next `separator`, or all that remains when none does.
   std::string_view BeforeOrRest(char separator);
+  // All that remains, consumed.
+  std::string_view Rest();
   bool Holds(char separator) const;
   void SkipBlanks();
   // The next character, consumed; a blank when nothing remains.
