@@ -108,6 +108,34 @@ std::string GeneratedWorlds(int count) {
   return content;
 }
 
+std::string GeneratedWeaponProficiencies(int count) {
+  std::string content = "# generated weapon proficiencies\r\n";
+  for (int i = 1; i <= count; ++i) content += Numbered("Weapon", i) + ";M;;War,Psi;1;1;\r\n";
+  return content;
+}
+
+std::string GeneratedNonweaponProficiencies(int count) {
+  std::string content = "# generated non-weapon proficiencies\r\n";
+  for (int i = 1; i <= count; ++i) content += Numbered("Skill", i) + ";;Gen;1 Int +0\r\n";
+  return content;
+}
+
+std::string GeneratedWeaponGroups(int count) {
+  std::string content = "# generated weapon groups\r\n";
+  for (int i = 1; i <= count; ++i) {
+    content += Numbered("Group", i) + ";\r\nAxe, Battle\r\nAxe, Hand\r\nBow, Long\r\nClub\r\n\r\n";
+  }
+  return content;
+}
+
+std::string GeneratedMythoi(int count) {
+  std::string content = "# generated mythoi\r\n";
+  for (int i = 1; i <= count; ++i) {
+    content += Numbered("Priest", i) + ";MK;\r\nClub\r\nFlail\r\nMace\r\nMorning Star\r\n\r\n";
+  }
+  return content;
+}
+
 std::size_t BareLineLoop(const std::string& content) {
   std::size_t total = 0;
   std::string_view rest = content;

@@ -12,6 +12,12 @@ std::string GeneratedRaces(int count);
 std::string GeneratedClasses(int count);
 // worlds.txt with `count` worlds.
 std::string GeneratedWorlds(int count);
+// weapprof.txt, nonwprof.txt: `count` proficiencies of one line each.
+std::string GeneratedWeaponProficiencies(int count);
+std::string GeneratedNonweaponProficiencies(int count);
+// wpgroups.txt, mythoi.txt: `count` groups or mythoi of four weapons each.
+std::string GeneratedWeaponGroups(int count);
+std::string GeneratedMythoi(int count);
 
 // What a bare loop does with the bytes: splits them into lines (LF, a CR before it dropped)
 // and adds up their lengths.

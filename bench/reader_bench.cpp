@@ -9,6 +9,10 @@
 #include "common/worlds/world_file.h"
 #include "korvath/classes/class_file.h"
 #include "korvath/classes/class_rules.h"
+#include "korvath/proficiencies/mythos_file.h"
+#include "korvath/proficiencies/nonweapon_proficiency_file.h"
+#include "korvath/proficiencies/weapon_group_file.h"
+#include "korvath/proficiencies/weapon_proficiency_file.h"
 #include "korvath/races/race_file.h"
 
 namespace bench {
@@ -74,6 +78,25 @@ const bool kRegistered = [] {
   RegisterBaseline("worlds.txt", GeneratedWorlds);
   RegisterReader("worlds.txt", GeneratedWorlds, "ParseWorlds", [](const std::string& content) {
     benchmark::DoNotOptimize(worlds::ParseWorlds(content));
+  });
+  RegisterBaseline("weapprof.txt", GeneratedWeaponProficiencies);
+  RegisterReader("weapprof.txt", GeneratedWeaponProficiencies, "ParseWeaponProficiencies",
+                 [](const std::string& content) {
+                   benchmark::DoNotOptimize(proficiencies::ParseWeaponProficiencies(content));
+                 });
+  RegisterBaseline("nonwprof.txt", GeneratedNonweaponProficiencies);
+  RegisterReader("nonwprof.txt", GeneratedNonweaponProficiencies, "ParseNonweaponProficiencies",
+                 [](const std::string& content) {
+                   benchmark::DoNotOptimize(proficiencies::ParseNonweaponProficiencies(content));
+                 });
+  RegisterBaseline("wpgroups.txt", GeneratedWeaponGroups);
+  RegisterReader("wpgroups.txt", GeneratedWeaponGroups, "ParseWeaponGroups",
+                 [](const std::string& content) {
+                   benchmark::DoNotOptimize(proficiencies::ParseWeaponGroups(content));
+                 });
+  RegisterBaseline("mythoi.txt", GeneratedMythoi);
+  RegisterReader("mythoi.txt", GeneratedMythoi, "ParseMythoi", [](const std::string& content) {
+    benchmark::DoNotOptimize(proficiencies::ParseMythoi(content));
   });
   return true;
 }();
