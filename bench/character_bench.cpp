@@ -21,8 +21,9 @@ using namespace screen::keys;
 
 constexpr const char* kSheet = "Sirgawai.MK";
 
-// Mode menu, world, race Human, class Fighter, 6*(3d6) assigned highest first, level 5,
-// alignment, summary, name, saved under the default name, no further character.
+// Mode menu, world, race Human, class Fighter, 6*(3d6) assigned highest first, level 5, the
+// proficiency slot screens left with their slots unspent, alignment, summary, name, saved under
+// the default name, no further character.
 std::vector<std::uint8_t> DungeonMasterKeys() {
   std::vector<std::uint8_t> keys = {kDown, kEnter, kEnter, kEnter, kEnter,
                                     kEsc,  kDown,  kDown,  kEnter, 'N'};
@@ -36,6 +37,7 @@ std::vector<std::uint8_t> DungeonMasterKeys() {
   for (int i = 0; i < 4; ++i) keys.insert(keys.end(), {kDown, kEnter, kRight, kDown, kEnter});
   keys.push_back(kEsc);
   for (char c : std::string("5\r")) keys.push_back(static_cast<std::uint8_t>(c));
+  keys.insert(keys.end(), {kEsc, 'Y', kEsc, 'Y'});
   keys.insert(keys.end(), {kEnter, kSpace});
   for (char c : std::string("sir gawain\rY\rN")) keys.push_back(static_cast<std::uint8_t>(c));
   return keys;
@@ -78,7 +80,8 @@ void Baseline(benchmark::State& state) {
   testing_support::TempFolder folder;
   CopyDataSet(folder);
   const files::FileRoot files(folder.path());
-  const char* const read[] = {"worlds.txt", "races.txt", "classes.txt", "korvath.ini"};
+  const char* const read[] = {"worlds.txt", "races.txt",    "classes.txt", "wpgroups.txt",
+                              "mythoi.txt", "weapprof.txt", "nonwprof.txt"};
   for (auto _ : state) {
     for (const char* name : read) {
       benchmark::DoNotOptimize(BareLineLoop(files.ReadFile(name).value_or("")));
