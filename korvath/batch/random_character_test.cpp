@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "common/files/file_root.h"
+#include "common/spells/spell_counts.h"
 #include "korvath/alignment/alignment_rules.h"
 #include "korvath/classes/class_combination.h"
 #include "korvath/derivation/levels.h"
+#include "korvath/derivation/proficiency_slots.h"
 #include "korvath/races/race_rules.h"
+#include "korvath/spellbook/spellbook_rules.h"
 #include "korvath/thieving/starting_skills.h"
 
 namespace batch {
@@ -80,6 +84,39 @@ void ExpectPointsSpent(const Character& c, char mode, const std::string& label) 
   EXPECT_LE(spent, start.points) << label;
 }
 
+// Non-weapon slots spent and left add up to what the classes grant.
+void ExpectSlotsAccountedFor(const Character& c, const std::string& label) {
+  Character granted = c;
+  derivation::SetProficiencySlots(granted);
+  int nonweapon = c.nonweaponSlotsLeft;
+  for (const auto& p : c.nonweaponProficiencies) nonweapon += p.slotsSpent;
+  EXPECT_EQ(nonweapon, granted.nonweaponSlotsLeft) << label;
+  // A specialised weapon that a taken group includes keeps the slot the group holds for it,
+  // so only the slots left are bounded on the weapon side.
+  EXPECT_LE(c.weaponSlotsLeft, granted.weaponSlotsLeft) << label;
+  for (const auto& p : c.weaponProficiencies) EXPECT_GT(p.slotsSpent, 0) << label;
+}
+
+// A wizard's book holds at most the default number of each level, each spell once; others
+// have none.
+void ExpectSpellbookWithinCounts(const Character& c, const std::string& label) {
+  const int mageLevel = spellbook::MageLevel(c.classes);
+  if (mageLevel == 0) {
+    EXPECT_TRUE(c.spells.empty()) << label;
+    return;
+  }
+  const spells::LevelCounts allowed = spells::DefaultSpellCounts(mageLevel);
+  spells::LevelCounts drawn{};
+  std::set<std::string> names;
+  for (const auto& spell : c.spells) {
+    ++drawn[spell.level - 1];
+    EXPECT_TRUE(names.insert(spell.name).second) << label << spell.name;
+  }
+  for (int level = 0; level < spells::kSpellLevels; ++level) {
+    EXPECT_LE(drawn[level], allowed[level]) << label << " level " << level + 1;
+  }
+}
+
 TEST(MakeRandomCharacter, AThousandCharactersInEveryWorldAndModeKeepTheRules) {
   random_source::RandomSource random(2026);
   const DataSet& data = ShippedData();
@@ -95,6 +132,8 @@ TEST(MakeRandomCharacter, AThousandCharactersInEveryWorldAndModeKeepTheRules) {
     EXPECT_EQ(made.character.world.code, options.worldCode);
     ExpectWithinTheRules(made.character, options.mode, label);
     ExpectPointsSpent(made.character, options.mode, label);
+    ExpectSlotsAccountedFor(made.character, label);
+    ExpectSpellbookWithinCounts(made.character, label);
   }
 }
 
