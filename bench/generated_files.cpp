@@ -136,6 +136,15 @@ std::string GeneratedMythoi(int count) {
   return content;
 }
 
+std::string GeneratedSpells(int count) {
+  std::string content = "# generated spells\r\n";
+  for (int i = 1; i <= count; ++i) {
+    content += Numbered("Spell", i) + ";Abjuration, Invocation;" + std::to_string(1 + i % 9) +
+               ";;\r\nCOD;Arcane Codex;130;3;\r\n";
+  }
+  return content;
+}
+
 std::size_t BareLineLoop(const std::string& content) {
   std::size_t total = 0;
   std::string_view rest = content;

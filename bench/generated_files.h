@@ -18,6 +18,8 @@ std::string GeneratedNonweaponProficiencies(int count);
 // wpgroups.txt, mythoi.txt: `count` groups or mythoi of four weapons each.
 std::string GeneratedWeaponGroups(int count);
 std::string GeneratedMythoi(int count);
+// spells.txt: `count` spells of two lines each, levels 1 to 9 in turn.
+std::string GeneratedSpells(int count);
 
 // What a bare loop does with the bytes: splits them into lines (LF, a CR before it dropped)
 // and adds up their lengths.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/generated_files.h"
+#include "common/spells/spell_file.h"
 #include "common/worlds/world_file.h"
 #include "korvath/classes/class_file.h"
 #include "korvath/classes/class_rules.h"
@@ -98,6 +99,11 @@ const bool kRegistered = [] {
   RegisterReader("mythoi.txt", GeneratedMythoi, "ParseMythoi", [](const std::string& content) {
     benchmark::DoNotOptimize(proficiencies::ParseMythoi(content));
   });
+  RegisterBaseline("spells.txt", GeneratedSpells);
+  RegisterReader("spells.txt", GeneratedSpells, "ParseSpellRecords",
+                 [](const std::string& content) {
+                   benchmark::DoNotOptimize(spells::ParseSpellRecords(content));
+                 });
   return true;
 }();
 
