@@ -39,20 +39,15 @@ void ShowProblem(const app::Context& context, const std::string& text) {
   ShowBelowQuestion(context, {5, 16, 75, 20, 8, 18}, text.substr(0, kProblemTextLength));
 }
 
-// The file's content, or none after saying why there is none.
+// The file's content, or none after saying why there is none. A folder, a FIFO, a device
+// or a file too large is told by the file root's refusal notice.
 std::optional<std::string> ReadContent(const app::Context& context, const std::string& name) {
-  if (context.files.IsFolder(name)) {
-    ShowProblem(context, name + " is a folder, not a character file !");
-    return std::nullopt;
-  }
-  if (!context.files.FileExists(name)) {
+  if (!context.files.FileExists(name) && !context.files.IsFolder(name)) {
     ShowBelowQuestion(context, {19, 16, 47, 20, 21, 18}, "File does not exists !");
     return std::nullopt;
   }
   try {
-    std::optional<std::string> content = context.files.ReadFile(name);
-    if (!content) ShowBelowQuestion(context, {19, 16, 47, 20, 21, 18}, "File does not exists !");
-    return content;
+    return context.files.ReadFile(name);
   } catch (const files::FileError& error) {
     ShowProblem(context, std::string("Cannot read ") + error.what());
     return std::nullopt;
