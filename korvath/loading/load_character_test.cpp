@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/screen/keyboard.h"
+#include "common/screen/message_box.h"
 #include "common/testing/harness.h"
 #include "common/testing/random_keyboard.h"
 #include "korvath/sheet/character_sheet.h"
@@ -153,6 +154,10 @@ TEST(LoadCharacter, RandomKeysEndWithTheSheetLoaded) {
     testing_support::RandomKeyboard keys(
         h.screen,
         {.seed = seed, .randomKeys = 500, .leaving = {kEsc, kEsc, 'A', '.', 'G', 'H', kEnter}});
+    // A refused file (a folder typed) is told with the same keys.
+    h.files.SetRefusalNotice([&](const std::string& message) {
+      screen::ShowErrorOver(h.ContextWith(keys), message);
+    });
     LoadCharacter(h.ContextWith(keys), character, worlds);
     EXPECT_EQ(character.loadedFileName, "A.GH") << seed;
     EXPECT_EQ(character.name, "Brom Ironfist") << seed;
