@@ -1,10 +1,12 @@
 #include "common/text/line_reader.h"
 
+#include "common/text/utf8_text.h"
+
 namespace text {
 
 LineReader::LineReader(std::string content, std::size_t maxLength, std::string fileName,
                        Diagnostics* diagnostics)
-    : content_(std::move(content)),
+    : content_(Cp437FromFile(content, fileName, diagnostics)),
       maxLength_(maxLength),
       fileName_(std::move(fileName)),
       diagnostics_(diagnostics) {

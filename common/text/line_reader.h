@@ -15,7 +15,8 @@ constexpr std::size_t kLongLine = 255;
 
 class LineReader {
  public:
-  // `content` is the whole file; `fileName` only labels diagnostics.
+  // `content` is the whole file, in CP437 or UTF-8 (read as its CP437 equivalent);
+  // `fileName` only labels diagnostics.
   LineReader(std::string content, std::size_t maxLength, std::string fileName = {},
              Diagnostics* diagnostics = nullptr);
 
