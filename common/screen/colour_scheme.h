@@ -3,6 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+
+#include "common/text/diagnostics.h"
 
 namespace files {
 class FileRoot;
@@ -40,6 +43,9 @@ class ColourScheme {
   std::array<std::uint8_t, 15> colours_;
 };
 
+// The scheme of colour.ini's bytes: one colour per byte, in role order; colours the file
+// lacks keep their defaults and bytes after the fifteenth are ignored (both reported).
+ColourScheme ParseColours(const std::string& bytes, text::Diagnostics* diagnostics = nullptr);
 // From colour.ini when it exists; bytes it lacks keep their defaults.
 ColourScheme LoadColours(const files::FileRoot& files);
 

@@ -7,12 +7,19 @@
 #include "common/worlds/world_file.h"
 
 namespace worlds {
+namespace {
+
+// Said on the console after the box, so that a user in an empty folder learns how to start.
+constexpr const char* kNoDataNote =
+    "worlds.txt is missing in this folder: \"korvath --init\" copies the default data set here";
+
+}  // namespace
 
 std::vector<WorldEntry> ReadWorlds(const app::Context& context) {
   if (!context.files.FileExists("worlds.txt")) {
     context.screen.Clear();
     screen::ShowError(context, {27, 10, 53, 14, 29, 12}, "WORLDS.TXT is missing !");
-    throw app::ProgramEnd{};
+    throw app::ProgramEnd{kNoDataNote};
   }
   return ParseWorlds(context.files.ReadFile("worlds.txt").value_or(""));
 }

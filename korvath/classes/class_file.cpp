@@ -93,6 +93,7 @@ std::vector<ClassFileEntry> ParseClasses(const std::string& content,
     file.entry.name = header.name;
     file.entry.group = header.group;
     file.worlds = header.worlds;
+    file.line = reader.lineNumber();
     if (!ReadClassBody(reader, file.entry)) {
       reader.Report("file ends inside class \"" + header.name + "\": class dropped");
       break;
