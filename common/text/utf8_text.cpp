@@ -105,7 +105,8 @@ std::string Cp437TextToUtf8(std::string_view bytes) {
   out.reserve(bytes.size());
   for (const char c : bytes) {
     const auto byte = static_cast<std::uint8_t>(c);
-    out += byte < 32 ? std::string(1, c) : EncodeUtf8(Cp437ToUnicode(byte));
+    // Control codes (line ends, tabs, DEL) are no glyphs in a text file.
+    out += byte < 32 || byte == 127 ? std::string(1, c) : EncodeUtf8(Cp437ToUnicode(byte));
   }
   return out;
 }

@@ -19,7 +19,7 @@ bool IsUtf8Text(std::string_view bytes);
 std::string Cp437FromFile(std::string_view bytes, const std::string& fileName = {},
                           Diagnostics* diagnostics = nullptr);
 
-// CP437 text as UTF-8; line ends and the other control codes 0-31 stay as they are.
+// CP437 text as UTF-8; line ends and the other control codes (0-31, 127) stay as they are.
 std::string Cp437TextToUtf8(std::string_view bytes);
 
 }  // namespace text
