@@ -14,6 +14,7 @@ WorldEntry ParseLine(const std::string& line, const text::LineReader& reader) {
     return world;
   }
   world.name = text::Cut(line.substr(0, first), 20);
+  if (first > 20) reader.Report("world name cut to 20 characters");
   const std::string rest = text::TrimLeft(line.substr(first + 1));
   const std::size_t second = rest.find(';');
   if (second == std::string::npos) {
@@ -21,6 +22,9 @@ WorldEntry ParseLine(const std::string& line, const text::LineReader& reader) {
     return world;
   }
   world.code = text::TrimRight(text::Cut(rest.substr(0, second), 3));
+  if (text::TrimRight(rest.substr(0, second)).size() > 3) {
+    reader.Report("world code cut to 3 characters");
+  }
   return world;
 }
 
