@@ -9,9 +9,9 @@ namespace testing_support {
 
 std::vector<std::uint8_t> ScreenKeys() {
   namespace k = screen::keys;
-  std::vector<std::uint8_t> pool{k::kBackspace, k::kEnter, k::kEsc,      k::kSpace,
-                                 k::kF1,        k::kHome,  k::kUp,       k::kPageUp,
-                                 k::kLeft,      k::kRight, k::kEnd,      k::kDown,
+  std::vector<std::uint8_t> pool{k::kBackspace, k::kEnter,  k::kEsc,    k::kSpace,
+                                 k::kF1,        k::kHome,   k::kUp,     k::kPageUp,
+                                 k::kLeft,      k::kRight,  k::kEnd,    k::kDown,
                                  k::kPageDown,  k::kInsert, k::kDelete, 188 /* F2 */};
   for (char c : std::string("0123456789+-$.,/\\YyNnAaZz ")) {
     pool.push_back(static_cast<std::uint8_t>(c));

@@ -12,8 +12,11 @@ namespace {
 
 TEST(RandomKeyboard, DrawsFromThePoolThenCyclesTheLeavingKeys) {
   screen::Screen screen;
-  RandomKeyboard keyboard(screen, {.seed = 7, .randomKeys = 500, .leavingBound = 10,
-                                   .pool = {'a', 'b', 'c'}, .leaving = {'x', 'y'}});
+  RandomKeyboard keyboard(screen, {.seed = 7,
+                                   .randomKeys = 500,
+                                   .leavingBound = 10,
+                                   .pool = {'a', 'b', 'c'},
+                                   .leaving = {'x', 'y'}});
   std::set<std::uint8_t> drawn;
   for (int i = 0; i < 500; ++i) drawn.insert(keyboard.ReadKeyCode());
   EXPECT_EQ(drawn, (std::set<std::uint8_t>{'a', 'b', 'c'}));
