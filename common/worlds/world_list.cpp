@@ -11,7 +11,7 @@ namespace {
 
 // Said on the console after the box, so that a user in an empty folder learns how to start.
 constexpr const char* kNoDataNote =
-    "worlds.txt is missing in this folder: \"korvath --init\" copies the default data set here";
+    "worlds.txt is missing: \"korvath --init\" copies the default data here";
 
 }  // namespace
 

@@ -83,9 +83,7 @@ TEST(ReadWorlds, AMissingFileEndsWithANoteOnHowToGetTheData) {
     ReadWorlds(h.context());
     FAIL() << "the program did not end";
   } catch (const app::ProgramEnd& end) {
-    EXPECT_EQ(end.note,
-              "worlds.txt is missing in this folder: \"korvath --init\" copies the default data "
-              "set here");
+    EXPECT_EQ(end.note, "worlds.txt is missing: \"korvath --init\" copies the default data here");
   }
 }
 
