@@ -132,8 +132,8 @@ void CheckOptionsReachable(const DataSet& data, const worlds::WorldEntry& world,
   }
   std::string offers;
   if (!options.raceName.empty()) {
-    const RaceEntry race =
-        Named(races, options.raceName).front();  // a copy: Named returns a temporary
+    // A copy: Named returns a temporary list.
+    const RaceEntry race = Named(races, options.raceName).front();
     offers =
         "; the race offers " + Listed(classes::ClassesOffered(data.classes, world, race, 'D', {}));
   }
