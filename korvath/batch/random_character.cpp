@@ -7,6 +7,7 @@
 #include "korvath/attributes/master_limits.h"
 #include "korvath/batch/random_attributes.h"
 #include "korvath/batch/random_picks.h"
+#include "korvath/batch/random_proficiencies.h"
 #include "korvath/batch/random_thieving.h"
 #include "korvath/classes/class_combination.h"
 #include "korvath/classes/class_rules.h"
@@ -132,10 +133,9 @@ void CheckOptionsReachable(const DataSet& data, const worlds::WorldEntry& world,
   }
   std::string offers;
   if (!options.raceName.empty()) {
-    // A copy: Named returns a temporary list.
-    const RaceEntry race = Named(races, options.raceName).front();
-    offers =
-        "; the race offers " + Listed(classes::ClassesOffered(data.classes, world, race, 'D', {}));
+    const std::vector<RaceEntry> named = Named(races, options.raceName);
+    offers = "; the race offers " +
+             Listed(classes::ClassesOffered(data.classes, world, named.front(), 'D', {}));
   }
   std::string joined;
   for (const std::string& name : options.classNames) joined += (joined.empty() ? "" : "/") + name;
@@ -218,6 +218,7 @@ Character Make(const DataSet& data, const RandomOptions& options,
   attributes::DeriveAbilityModifiers(character, random);
   SetLevels(options, character);
   derivation::DeriveFromLevels(character, random);
+  SpendRandomProficiencySlots(character, data.proficiencies, random);
   SetRandomThievingSkills(character, kSkillMaximum, options.mode, random);
   ChooseAlignment(character, random);
   character.name = data.names[PickIndex(data.names.size(), random)];

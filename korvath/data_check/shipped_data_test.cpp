@@ -13,6 +13,10 @@
 
 #include "common/files/file_root.h"
 #include "common/testing/harness.h"
+#include "common/spells/school_file.h"
+#include "common/spells/source_file.h"
+#include "common/spells/spell_counts.h"
+#include "common/spells/spell_file.h"
 #include "common/text/diagnostics.h"
 #include "common/worlds/world_file.h"
 #include "korvath/batch/name_list.h"
@@ -21,8 +25,16 @@
 #include "korvath/classes/class_rules.h"
 #include "korvath/data_check/check_command.h"
 #include "korvath/data_check/class_references.h"
+#include "korvath/proficiencies/mythos_file.h"
+#include "korvath/proficiencies/nonweapon_pricing.h"
+#include "korvath/proficiencies/nonweapon_proficiency_file.h"
+#include "korvath/proficiencies/weapon_choice.h"
+#include "korvath/proficiencies/weapon_group_file.h"
+#include "korvath/proficiencies/weapon_openness.h"
+#include "korvath/proficiencies/weapon_proficiency_file.h"
 #include "korvath/races/race_file.h"
 #include "korvath/races/race_rules.h"
+#include "korvath/spellbook/spellbook_rules.h"
 
 namespace {
 
@@ -67,6 +79,56 @@ std::vector<ClassFileEntry> ShippedClasses() {
   auto classes = classes::ParseClasses(ShippedFile("classes.txt"), &diagnostics);
   EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
   return classes;
+}
+
+std::vector<spells::SchoolEntry> ShippedSchools() {
+  text::Diagnostics diagnostics;
+  auto schools = spells::ParseSchools(ShippedFile("schools.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  return schools;
+}
+
+std::vector<spells::SourceEntry> ShippedSources() {
+  text::Diagnostics diagnostics;
+  auto sources = spells::ParseSources(ShippedFile("sources.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  return sources;
+}
+
+std::vector<spells::SpellRecord> ShippedSpells() {
+  text::Diagnostics diagnostics;
+  auto spells = spells::ParseSpellRecords(ShippedFile("spells.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  return spells;
+}
+
+std::vector<proficiencies::WeaponGroup> ShippedWeaponGroups() {
+  text::Diagnostics diagnostics;
+  auto groups = proficiencies::ParseWeaponGroups(ShippedFile("wpgroups.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  return groups;
+}
+
+std::vector<proficiencies::Mythos> ShippedMythoi() {
+  text::Diagnostics diagnostics;
+  auto sections = proficiencies::ParseMythoi(ShippedFile("mythoi.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  return sections;
+}
+
+std::vector<proficiencies::WeaponProficiencyLine> ShippedWeaponProficiencies() {
+  text::Diagnostics diagnostics;
+  auto lines = proficiencies::ParseWeaponProficiencies(ShippedFile("weapprof.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  return lines;
+}
+
+std::vector<proficiencies::NonweaponProficiencyLine> ShippedNonweaponProficiencies() {
+  text::Diagnostics diagnostics;
+  auto lines =
+      proficiencies::ParseNonweaponProficiencies(ShippedFile("nonwprof.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  return lines;
 }
 
 // The classes the race may take in the world (as the Dungeon Master sees them).
@@ -357,6 +419,96 @@ TEST(ShippedClasses, EveryClassIsOpenToSomeRaceInSomeWorld) {
       return c.name == file.entry.name && c.description == file.entry.description;
     });
     EXPECT_TRUE(open) << file.entry.name << " (" << file.worlds << ")";
+  }
+}
+
+TEST(ShippedSpells, EverySpellIsAdmittedInSomeWorldWithEverySourceAndSchool) {
+  const auto worlds = ShippedWorlds();
+  const auto schools = ShippedSchools();
+  const auto sources = ShippedSources();
+  const auto records = ShippedSpells();
+  ASSERT_FALSE(schools.empty());
+  ASSERT_FALSE(sources.empty());
+  ASSERT_FALSE(records.empty());
+  for (const spells::SpellRecord& record : records) {
+    EXPECT_TRUE(std::any_of(worlds.begin(), worlds.end(),
+                            [&](const WorldEntry& world) {
+                              return spells::SpellAdmitted(record, schools, sources, world.code);
+                            }))
+        << record.spell.name << " (" << record.worlds << ", " << record.sourceCode << ")";
+  }
+}
+
+TEST(ShippedSpells, EveryWizardClassGetsItsFirstLevelDefaultInSomeWorld) {
+  const auto worlds = ShippedWorlds();
+  const auto sources = ShippedSources();
+  const std::string content = ShippedFile("spells.txt");
+  const std::int64_t needed = spells::DefaultSpellCounts(1)[0];
+  for (const ClassFileEntry& file : ShippedClasses()) {
+    if (file.entry.group != classes::kWizard) continue;
+    bool served = false;
+    for (const WorldEntry& world : worlds) {
+      if (!races::WorldAdmits(file.worlds, world.code) && !file.worlds.empty()) continue;
+      // The schools the class opposes start switched off.
+      auto schools = ShippedSchools();
+      spellbook::ExcludeOpposedSchools({file.entry}, schools);
+      const auto catalogue = spells::ParseSpells(content, schools, sources, world.code);
+      const auto drawable = std::count_if(
+          catalogue.spells.begin(), catalogue.spells.end(),
+          [](const spells::SpellEntry& spell) { return spell.level == 1 && spell.weight > 0; });
+      served = served || drawable >= needed;
+    }
+    EXPECT_TRUE(served) << file.entry.name << " (" << file.worlds << ")";
+  }
+}
+
+TEST(ShippedProficiencies, EveryWeaponIsOpenToSomeClassInSomeWorld) {
+  const auto groups = ShippedWeaponGroups();
+  const auto sections = ShippedMythoi();
+  const auto lines = ShippedWeaponProficiencies();
+  const auto all = ShippedClasses();
+  std::set<std::string> open;
+  for (const WorldEntry& world : ShippedWorlds()) {
+    for (const RaceFileEntry& entry : ShippedRaces()) {
+      if (!races::WorldAdmits(entry.worlds, world.code)) continue;
+      for (const ClassEntry& offered : ClassesOfRace(all, entry.race, world)) {
+        std::vector<ClassEntry> single = {offered};
+        const auto weapons = proficiencies::MythosWeapons(sections, single, world.code);
+        for (const auto& p : proficiencies::WeaponProficienciesOffered(
+                 lines, groups, single, entry.race, world.code, weapons)) {
+          open.insert(p.name);
+        }
+      }
+    }
+  }
+  for (const auto& line : lines) {
+    EXPECT_TRUE(open.contains(line.proficiency.name)) << line.proficiency.name;
+  }
+}
+
+TEST(ShippedProficiencies, EveryGroupMemberNamesASingleWeapon) {
+  const auto groups = ShippedWeaponGroups();
+  std::vector<proficiencies::WeaponProficiency> catalogue;
+  for (const auto& line : ShippedWeaponProficiencies()) catalogue.push_back(line.proficiency);
+  for (const proficiencies::WeaponGroup& group : groups) {
+    EXPECT_TRUE(proficiencies::FirstBeginningWith(catalogue, group.name).has_value())
+        << "no proficiency of the group " << group.name;
+    for (const std::string& member : group.members) {
+      const auto found = proficiencies::FirstBeginningWith(catalogue, member);
+      ASSERT_TRUE(found.has_value()) << group.name << ": \"" << member << "\"";
+      EXPECT_FALSE(proficiencies::GroupOf(catalogue[*found].name, groups).has_value())
+          << group.name << ": \"" << member << "\" stands for a group";
+    }
+  }
+}
+
+TEST(ShippedProficiencies, EveryNonweaponProficiencyExistsInSomeWorldWithACheck) {
+  const auto worlds = ShippedWorlds();
+  for (const auto& line : ShippedNonweaponProficiencies()) {
+    EXPECT_TRUE(std::any_of(worlds.begin(), worlds.end(), [&](const WorldEntry& world) {
+      return !proficiencies::NonweaponProficienciesOffered({line}, {}, world.code).empty();
+    })) << line.proficiency.name;
+    EXPECT_FALSE(line.proficiency.checkText.empty()) << line.proficiency.name;
   }
 }
 

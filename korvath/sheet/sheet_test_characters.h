@@ -149,6 +149,28 @@ inline character::Character Multiclass() {
   return c;
 }
 
+// A single-class mage with a spellbook and nothing else: no thieving skills, notes or
+// proficiencies; a spell name of 40 characters and a source text of 20.
+inline character::Character Mage() {
+  character::Character c;
+  c.name = "Ysolde";
+  c.world = {"The Middle Kingdoms", "MK"};
+  c.race = MakeRace("Human");
+  c.classes = {MakeClass("Mage", classes::kWizard, 5)};
+  c.alignment = "Neutral Good";
+  SetScores(c, {9, 14, 12, 17, 13, 11});
+  SetGrants(c, {0, 0, 35, 110, 5, 0, 1, 0, 0, 0, 0, 80, 85, 0, 0, 6, 75, 14, 0, 0, 100, 4, 0, 0});
+  c.hitPoints = 13;
+  c.thac0 = 19;
+  c.savingThrows = {14, 11, 13, 15, 12};
+  c.experience = 20000;
+  c.wizardSpellsPerLevel = {4, 2, 1};
+  c.spells = {Spell("Magic Missile", 1, "Arcane Codex", 12),
+              Spell("Mordenkainen's Faithful Phantom Guardian", 2, "Tidecaller's Almanac", 7),
+              Spell("Fireball", 3, "Arcane Codex", 179)};
+  return c;
+}
+
 // A psionicist: psionic powers and strength points, no spells and no proficiencies.
 inline character::Character Psionicist() {
   character::Character c;
@@ -187,6 +209,31 @@ inline character::Character DwarfFighterCleric() {
   c.priestSpellsPerLevel = {3, 2};
   c.weaponProficiencies = {Weapon("Warhammer", 1, 1), Weapon("Battle Axe", 1, 1)};
   c.nonweaponProficiencies = {Nonweapon("Mining", 2, "Wis -3")};
+  return c;
+}
+
+// A ranger who spent every weapon slot: a specialised sword, a weapon group and a dagger;
+// a non-weapon skill taken three times (its check raised by two) and a skill of 2 slots.
+inline character::Character Ranger() {
+  character::Character c;
+  c.name = "Aldric Greenmantle";
+  c.world = {"The Middle Kingdoms", "MK"};
+  c.race = MakeRace("Human");
+  c.classes = {MakeClass("Ranger", classes::kWarrior, 4)};
+  c.alignment = "Neutral Good";
+  SetScores(c, {17, 16, 15, 12, 14, 10});
+  SetGrants(c, {1, 1, 85, 220, 10, 0, 13, 1, 1, -2, 1, 91, 95, 0, 0, 3, 0, 0, 0, 0, 0, 4, 0, 0});
+  c.hitPoints = 31;
+  c.thac0 = 17;
+  c.savingThrows = {13, 15, 14, 16, 16};
+  c.experience = 9000;
+  c.weaponProficiencies = {Weapon("Sword, Long", 2, 1), Weapon("Bows (group)", 2, 2),
+                           Weapon("Dagger", 1, 1)};
+  proficiencies::NonweaponProficiency blacksmithing = Nonweapon("Blacksmithing", 3, "Str +2");
+  blacksmithing.cost = 1;
+  blacksmithing.timesTaken = 3;
+  c.nonweaponProficiencies = {blacksmithing, Nonweapon("Tracking", 2, "Wis +0")};
+  c.nonweaponSlotsLeft = 1;
   return c;
 }
 

@@ -1,7 +1,5 @@
 #include "korvath/shell/mode_steps.h"
 
-#include <algorithm>
-
 #include "common/screen/message_box.h"
 #include "korvath/alignment/alignment_step.h"
 #include "korvath/attributes/assign_attributes.h"
@@ -13,8 +11,12 @@
 #include "korvath/attributes/values_so_far.h"
 #include "korvath/classes/class_step.h"
 #include "korvath/derivation/derivation_pass.h"
+#include "korvath/proficiencies/proficiency_files.h"
+#include "korvath/proficiencies/proficiency_steps.h"
 #include "korvath/races/race_rules.h"
 #include "korvath/races/race_step.h"
+#include "korvath/spellbook/spell_step.h"
+#include "korvath/spellbook/spellbook_rules.h"
 #include "korvath/thieving/thieving_skills_step.h"
 
 namespace shell {
@@ -99,30 +101,37 @@ bool ChooseClasses(const app::Context& context, CycleState& cycle, Character& ch
   return !character.classes.empty();
 }
 
-int MageLevel(const Character& character) {
-  int level = 0;
-  for (const classes::ClassEntry& entry : character.classes) {
-    if (entry.group == classes::kWizard) level = std::max<int>(level, entry.level);
-  }
-  return level;
-}
-
-// The spellbook question for a character with a wizard level.
+// The spellbook question for a character with a wizard level; "Y" runs the spell step.
 void Spellbook(const app::Context& context, const CycleState& cycle, Character& character) {
-  if (MageLevel(character) == 0) return;
+  if (spellbook::MageLevel(character.classes) == 0) return;
   char answer = cycle.settings.spellbookAnswer;
   if (answer == '-') {
     context.screen.Clear();
     answer = screen::AskYesNo(context, {28, 10, 58, 14, 31, 12}, "Do you want a spellbook ? ",
                               screen::Role::kText);
   }
-  if (answer == 'Y') NotAvailable(context, "Spell selection is not available yet !");
+  if (answer == 'Y') spellbook::SpellStep(context, character);
+}
+
+// The non-weapon slots, then the weapon slots, each on its catalogue read for the character.
+void SpendProficiencySlots(const app::Context& context, CycleState& cycle, Character& character) {
+  character.nonweaponProficiencies = proficiencies::NonweaponProficiencyStep(
+      context,
+      proficiencies::ReadNonweaponProficiencies(context, character.classes, character.world),
+      character.nonweaponSlotsLeft, character.nonweaponSlotsSpent);
+  cycle.weaponGroups = proficiencies::ReadWeaponGroups(context);
+  character.weaponProficiencies = proficiencies::WeaponProficiencyStep(
+      context,
+      proficiencies::ReadWeaponProficiencies(context, cycle.weaponGroups, character.classes,
+                                             character.race, character.world),
+      character.weaponSlotsLeft, character.weaponSlotsSpent, character.classes, cycle.weaponGroups);
 }
 
 // From the derivation pass to the alignment: the same in modes "P" and "D".
 void FinishNewCharacter(const app::Context& context, CycleState& cycle, Character& character) {
   context.screen.Clear();
   derivation::RunDerivationPass(context, character, cycle.mode);
+  SpendProficiencySlots(context, cycle, character);
   thieving::SetThievingSkills(context, character, cycle.settings.skillMaximum, cycle.mode);
   Spellbook(context, cycle, character);
   character.alignment = alignment::ChooseAlignment(context, character.classes);
