@@ -7,6 +7,8 @@
 
 #include "korvath/data_check/class_references.h"
 #include "korvath/data_check/file_checks.h"
+#include "korvath/data_check/proficiency_references.h"
+#include "korvath/data_check/spell_references.h"
 #include "korvath/data_check/world_references.h"
 
 namespace data_check {
@@ -14,8 +16,8 @@ namespace {
 
 // Checks of the references between the files; they run once every file needed was read.
 using ReferenceCheck = void (*)(const DataSet&, text::Diagnostics&);
-constexpr std::array<ReferenceCheck, 2> kReferenceChecks = {CheckWorldReferences,
-                                                            CheckClassReferences};
+constexpr std::array<ReferenceCheck, 4> kReferenceChecks = {
+    CheckWorldReferences, CheckClassReferences, CheckProficiencyReferences, CheckSpellReferences};
 
 // The file's content; none (with the finding) when it cannot be had.
 std::optional<std::string> ReadContent(const files::FileRoot& folder, const FileCheck& file,

@@ -49,9 +49,29 @@ TEST(DataCheck, ReportsOneFaultOfEachKindInTheBrokenFixture) {
             "classes.txt:26: class \"Mage\": world list \"ZZ\" admits no world of worlds.txt\n"
             "classes.txt:92: attribute minimum 2 \"9x\" unreadable: 0 taken\n"
             "classes.txt:107: class \"Paladin\": no race can take it in any world\n"
+            "wpgroups.txt:2: group \"Bows\": member \"Bow, Shrt\" names no weapon of "
+            "weapprof.txt\n"
+            "mythoi.txt:2: mythos \"Fighter\": weapon \"Halberd\" opens no proficiency of "
+            "weapprof.txt\n"
+            "mythoi.txt:5: mythos \"Priest of Light\": binds no class\n"
+            "mythoi.txt:7: mythos \"Thief\": world list \"ZZ\" admits no world of worlds.txt\n"
+            "weapprof.txt:4: weapon proficiency \"Lance, Heavy\": no class is offered it in any "
+            "world\n"
+            "weapprof.txt:5: weapon proficiency \"Dagger\": world list \"XX\" admits no world of "
+            "worlds.txt\n"
+            "weapprof.txt:6: cost is not a digit: \"Sling\" not offered\n"
+            "nonwprof.txt:3: non-weapon proficiency \"Fishing\": group \"Wrr\" is no class's "
+            "group\n"
+            "nonwprof.txt:4: non-weapon proficiency \"Sailing\": world list \"QQ\" admits no "
+            "world of worlds.txt\n"
+            "spells.txt:4: spell \"Fireball\": schools \"Evokation\" name no school of "
+            "schools.txt\n"
+            "spells.txt:6: spell \"Shield\": world list \"ZZ\" admits no world of worlds.txt\n"
+            "spells.txt:8: spell \"Sleep\": source code \"XYZ\" names no book of sources.txt\n"
+            "spells.txt:10: level \"x\" is not a digit 1 to 9: spell skipped\n"
             "korvath.ini:3: mode \"raise\" is not DM or PLAYER: line ignored\n"
             "colour.ini: 4 bytes instead of 15: the missing colours keep their defaults\n"
-            "checked 5 files: 13 findings\n");
+            "checked 12 files: 26 findings\n");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, "");
 }
@@ -63,25 +83,39 @@ TEST(DataCheck, AMissingOrUnreadableFileTheProgramsNeedGivesExitCode2) {
   fs::remove(folder.path() / "classes.txt");
   fs::create_directory(folder.path() / "classes.txt");
   fs::remove(folder.path() / "colour.ini");
+  fs::remove(folder.path() / "weapprof.txt");  // its step is skipped: no reason for code 2
+  fs::remove(folder.path() / "mythoi.txt");    // silent
   const CheckRun run = Check(folder.path());
   // The references are not checked against files that are not there.
   EXPECT_EQ(run.out,
             "worlds.txt:3: character U+20AC is not in code page 437: read as \"?\"\n"
             "races.txt: missing: the programs end without it\n"
             "classes.txt: cannot be read\n"
+            "weapprof.txt: missing: its step is skipped\n"
+            "spells.txt:10: level \"x\" is not a digit 1 to 9: spell skipped\n"
             "korvath.ini:3: mode \"raise\" is not DM or PLAYER: line ignored\n"
-            "checked 2 files: 4 findings, 2 files could not be read\n");
+            "checked 7 files: 6 findings, 2 files could not be read\n");
   EXPECT_EQ(run.exitCode, 2);
 }
 
 TEST(DataCheck, AFolderWithoutOptionalFilesIsClean) {
   TempFolder folder;
-  for (const char* name : {"worlds.txt", "races.txt", "classes.txt"}) {
+  for (const char* name : {"worlds.txt", "races.txt", "classes.txt", "wpgroups.txt", "weapprof.txt",
+                           "nonwprof.txt", "schools.txt", "sources.txt", "spells.txt"}) {
     folder.CopyFrom(fs::path(KORVATH_DATA_DIR) / name, name);
   }
   const CheckRun run = Check(folder.path());
-  EXPECT_EQ(run.out, "checked 3 files: no findings\n");
+  EXPECT_EQ(run.out, "checked 9 files: no findings\n");
   EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(DataCheck, AFileTheStepGoesOnWithoutIsAFindingButNoReadFailure) {
+  TempFolder folder;
+  CopyFolder(KORVATH_DATA_DIR, folder);
+  fs::remove(folder.path() / "nonwprof.txt");
+  const CheckRun run = Check(folder.path());
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "nonwprof.txt: missing: its step is skipped");
+  EXPECT_EQ(run.exitCode, 1);
 }
 
 TEST(DataCheck, AFolderThatIsNotThereGivesExitCode2) {

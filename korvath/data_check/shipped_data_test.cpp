@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "common/files/file_root.h"
-#include "common/testing/harness.h"
 #include "common/spells/school_file.h"
 #include "common/spells/source_file.h"
 #include "common/spells/spell_counts.h"
 #include "common/spells/spell_file.h"
+#include "common/testing/harness.h"
 #include "common/text/diagnostics.h"
 #include "common/worlds/world_file.h"
 #include "korvath/batch/name_list.h"

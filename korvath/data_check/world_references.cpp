@@ -7,9 +7,9 @@
 
 namespace data_check {
 
-void CheckWorldList(const RecordPlace& place, const std::string& worldList, bool emptyAdmitsAll,
+bool CheckWorldList(const RecordPlace& place, const std::string& worldList, bool emptyAdmitsAll,
                     const std::vector<worlds::WorldEntry>& worlds, text::Diagnostics& findings) {
-  if (worldList.empty() && emptyAdmitsAll) return;
+  if (worldList.empty() && emptyAdmitsAll) return !worlds.empty();
   const auto report = [&](const std::string& message) {
     findings.Report(place.file, place.line, place.record + ": " + message);
   };
@@ -18,13 +18,14 @@ void CheckWorldList(const RecordPlace& place, const std::string& worldList, bool
   });
   if (!admitsSome) {
     report("world list \"" + worldList + "\" admits no world of worlds.txt");
-    return;
+    return false;
   }
   for (const std::string& code : ListPieces(worldList, ',')) {
     const bool named = std::any_of(worlds.begin(), worlds.end(),
                                    [&](const auto& world) { return world.code == code; });
     if (!named) report("world code \"" + code + "\" names no world of worlds.txt");
   }
+  return true;
 }
 
 void CheckWorldReferences(const DataSet& data, text::Diagnostics& findings) {

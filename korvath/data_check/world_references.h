@@ -18,8 +18,9 @@ struct RecordPlace {
 };
 
 // Reports a world list that admits no world of the list (an empty one only when
-// `emptyAdmitsAll` is false), else each code in it that names no world.
-void CheckWorldList(const RecordPlace& place, const std::string& worldList, bool emptyAdmitsAll,
+// `emptyAdmitsAll` is false), else each code in it that names no world. True when the list
+// admits some world.
+bool CheckWorldList(const RecordPlace& place, const std::string& worldList, bool emptyAdmitsAll,
                     const std::vector<worlds::WorldEntry>& worlds, text::Diagnostics& findings);
 
 // The world lists of the races and classes.
