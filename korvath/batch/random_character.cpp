@@ -8,6 +8,7 @@
 #include "korvath/batch/random_attributes.h"
 #include "korvath/batch/random_picks.h"
 #include "korvath/batch/random_proficiencies.h"
+#include "korvath/batch/random_spellbook.h"
 #include "korvath/batch/random_thieving.h"
 #include "korvath/classes/class_combination.h"
 #include "korvath/classes/class_rules.h"
@@ -220,6 +221,7 @@ Character Make(const DataSet& data, const RandomOptions& options,
   derivation::DeriveFromLevels(character, random);
   SpendRandomProficiencySlots(character, data.proficiencies, random);
   SetRandomThievingSkills(character, kSkillMaximum, options.mode, random);
+  DrawRandomSpellbook(character, data.spellCatalogue, random);
   ChooseAlignment(character, random);
   character.name = data.names[PickIndex(data.names.size(), random)];
   return character;
