@@ -1,5 +1,7 @@
 #include "common/text/text_file_form.h"
 
+#include "common/text/line_reader.h"
+#include "common/text/setting_line.h"
 #include "common/text/trim.h"
 #include "common/text/utf8_text.h"
 
@@ -14,6 +16,17 @@ std::optional<TextFileForm> TextFileFormNamed(std::string_view value) {
   if (words == "UTF-8" || words == "UTF-8CRLF") return TextFileForm{true, true};
   if (words == "UTF-8LF") return TextFileForm{true, false};
   return std::nullopt;
+}
+
+TextFileForm TextFilesSetting(const std::string& iniContent) {
+  TextFileForm form;
+  LineReader reader(iniContent, kShortLine, "korvath.ini");
+  while (auto raw = reader.Next()) {
+    const std::string line = RecordStartLine(*raw);
+    if (!LineHoldsKey(line, kTextFilesKey)) continue;
+    if (const auto named = TextFileFormNamed(SettingValue(line))) form = *named;
+  }
+  return form;
 }
 
 std::string InForm(std::string_view cp437CrLf, TextFileForm form) {

@@ -40,5 +40,15 @@ TEST(TextFileForm, WritesTheDosFormUnchangedAndUtf8WithEitherLineEnd) {
   EXPECT_EQ(InForm("a\rb\r\n", {false, false}), "a\rb\n");
 }
 
+TEST(TextFileForm, TheSettingOfKorvathIniAsKorvathReadsIt) {
+  EXPECT_FALSE(TextFilesSetting("").utf8);
+  const TextFileForm lf = TextFilesSetting("MODE = DM\n  text files = utf-8 lf  # modern\n");
+  EXPECT_TRUE(lf.utf8);
+  EXPECT_FALSE(lf.crlf);
+  EXPECT_TRUE(TextFilesSetting("TEXT FILES = UTF-8\nTEXT FILES = latin1\n").crlf);
+  EXPECT_FALSE(TextFilesSetting("TEXT FILES = UTF-8\nTEXT FILES = CP437\n").utf8);
+  EXPECT_FALSE(TextFilesSetting("# TEXT FILES = UTF-8\n").utf8);
+}
+
 }  // namespace
 }  // namespace text

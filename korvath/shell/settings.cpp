@@ -5,6 +5,7 @@
 
 #include "common/text/line_reader.h"
 #include "common/text/number.h"
+#include "common/text/setting_line.h"
 #include "common/text/text_file_form.h"
 #include "common/text/trim.h"
 
@@ -109,14 +110,9 @@ constexpr std::array<Key, 7> kKeys = {{
     {"SPELLBOOK", SetSpellbook},
     {"ROLLING METHOD", SetRollingMethod},
     {"SKILL MAXIMUM", SetSkillMaximum},
-    {"TEXT FILES", SetTextFiles},
+    {text::kTextFilesKey, SetTextFiles},
 }};
 static_assert(kKeys.size() == 7);
-
-std::string ValueOf(const std::string& line) {
-  const std::size_t equals = line.find('=');
-  return text::Trim(equals == std::string::npos ? line : line.substr(equals + 1));
-}
 
 }  // namespace
 
@@ -127,12 +123,11 @@ Settings ParseSettings(const std::string& content, const Worlds& worlds,
   while (auto raw = reader.Next()) {
     const std::string line = text::RecordStartLine(*raw);
     if (line.empty()) continue;
-    const std::string upper = text::UpperText(line);
     bool matched = false;
     for (const Key& key : kKeys) {
-      if (upper.find(key.name) == std::string::npos) continue;
+      if (!text::LineHoldsKey(line, key.name)) continue;
       matched = true;
-      const std::string finding = key.set(settings, ValueOf(line), worlds, files);
+      const std::string finding = key.set(settings, text::SettingValue(line), worlds, files);
       if (!finding.empty()) reader.Report(finding);
     }
     if (!matched) reader.Report("no known key: line ignored");
