@@ -8,6 +8,7 @@
 #include "common/spells/spell_file.h"
 #include "common/text/line_reader.h"
 #include "common/worlds/world_file.h"
+#include "korvath/batch/name_list.h"
 #include "korvath/data_check/record_lines.h"
 #include "korvath/proficiencies/mythos_file.h"
 #include "korvath/proficiencies/nonweapon_proficiency_file.h"
@@ -31,6 +32,11 @@ void ReadRaces(const std::string& content, const files::FileRoot&, DataSet& data
 void ReadClasses(const std::string& content, const files::FileRoot&, DataSet& data,
                  text::Diagnostics& findings) {
   data.classes = classes::ParseClasses(content, &findings);
+}
+
+void ReadNames(const std::string& content, const files::FileRoot&, DataSet&,
+               text::Diagnostics& findings) {
+  batch::ParseNames(content, &findings);
 }
 
 void ReadSettings(const std::string& content, const files::FileRoot& folder, DataSet& data,
@@ -93,7 +99,7 @@ void ReadSpells(const std::string& content, const files::FileRoot&, DataSet& dat
                           [](const auto& record) { return record.spell.name; });
 }
 
-constexpr std::array<FileCheck, 12> kFileChecks = {{
+constexpr std::array<FileCheck, 13> kFileChecks = {{
     {"worlds.txt", WhenMissing::kProgramEnds, ReadWorlds},
     {"races.txt", WhenMissing::kProgramEnds, ReadRaces},
     {"classes.txt", WhenMissing::kProgramEnds, ReadClasses},
@@ -104,6 +110,7 @@ constexpr std::array<FileCheck, 12> kFileChecks = {{
     {"schools.txt", WhenMissing::kProgramEnds, ReadSchools},
     {"sources.txt", WhenMissing::kProgramEnds, ReadSources},
     {"spells.txt", WhenMissing::kProgramEnds, ReadSpells},
+    {"names.txt", WhenMissing::kSilent, ReadNames},  // only korvath --random needs it
     {"korvath.ini", WhenMissing::kSilent, ReadSettings},
     {"colour.ini", WhenMissing::kSilent, ReadColours},
 }};
