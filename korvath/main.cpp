@@ -16,12 +16,16 @@
 #include "common/screen/screen.h"
 #include "common/terminal/curses_terminal.h"
 #include "korvath/batch/random_run.h"
+#include "korvath/data_check/check_command.h"
+#include "korvath/setup/default_data.h"
+#include "korvath/setup/init_command.h"
 #include "korvath/shell/command_line.h"
 #include "korvath/shell/main_loop.h"
 
 namespace {
 
 int Run(const shell::CommandLine& line) {
+  std::string note;
   screen::Screen screen;
   files::FileRoot files(std::filesystem::current_path());
   random_source::RandomSource random(line.seed.value_or(random_source::ClockSeed()));
@@ -34,7 +38,8 @@ int Run(const shell::CommandLine& line) {
     scheme = screen::LoadColours(files);
     try {
       shell::RunKorvath(context, line.ignoreSettings);
-    } catch (const app::ProgramEnd&) {
+    } catch (const app::ProgramEnd& end) {
+      note = end.note;
     }
   } catch (const terminal::NotATerminal& error) {
     std::cerr << "korvath: " << error.what() << "\n";
@@ -44,6 +49,8 @@ int Run(const shell::CommandLine& line) {
     std::cerr << "korvath: " << error.what() << "\n";
     return 1;
   }
+  // The terminal is restored here: a note goes to the console.
+  if (!note.empty()) std::cerr << "korvath: " << note << "\n";
   return 0;
 }
 
@@ -83,6 +90,16 @@ int main(int argc, char** argv) {
   if (line.version) {
     std::cout << "korvath " << KORVATH_VERSION << "\n";
     return 0;
+  }
+  if (line.check) {
+    const std::filesystem::path folder = line.checkFolder.empty()
+                                             ? std::filesystem::current_path()
+                                             : std::filesystem::path(line.checkFolder);
+    return data_check::RunDataCheck(folder, std::cout, std::cerr);
+  }
+  if (line.init) {
+    return setup::RunInit(setup::DefaultDataFolder(), std::filesystem::current_path(), std::cout,
+                          std::cerr);
   }
   return Run(line);
 }

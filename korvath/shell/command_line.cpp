@@ -18,6 +18,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (argument == "--seed") {
       line.seed = i + 1 < arguments.size() ? app::ReadSeed(arguments[++i]) : std::nullopt;
       if (!line.seed) line.error = "--seed needs a whole number";
+    } else if (argument == "--check") {
+      line.check = true;
+      if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("-")) {
+        line.checkFolder = arguments[++i];
+      }
+    } else if (argument == "--init") {
+      line.init = true;
     } else if (argument.rfind("--", 0) == 0) {
       line.error = "unknown option " + argument;
     } else {
@@ -25,18 +32,25 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
   }
   line.ignoreSettings = !rest.empty() && text::UpperText(rest.front()) == "NOINI";
+  if (line.check && line.init) line.error = "--check and --init cannot be combined";
   return line;
 }
 
 std::string UsageText() {
   return "Usage: korvath [--seed N] [NOINI]\n"
+         "       korvath --check [FOLDER]\n"
+         "       korvath --init\n"
          "Makes player characters on an 80x25 terminal from the data files of the\n"
          "working folder, and writes them as printable character sheets.\n"
          "\n"
-         "  NOINI       ignore the settings file korvath.ini\n"
-         "  --seed N    seed the dice with N, for a run that can be repeated\n"
-         "  --help      show this text and exit\n"
-         "  --version   show the version and exit\n"
+         "  NOINI           ignore the settings file korvath.ini\n"
+         "  --seed N        seed the dice with N, for a run that can be repeated\n"
+         "  --check [DIR]   check the data files of DIR (the working folder by default)\n"
+         "                  and list every finding as file:line: message\n"
+         "  --init          copy the default data set into the working folder, keeping\n"
+         "                  every file that is already there\n"
+         "  --help          show this text and exit\n"
+         "  --version       show the version and exit\n"
          "\n" +
          batch::RandomUsageText();
 }
