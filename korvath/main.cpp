@@ -8,13 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/app/context.h"
 #include "common/files/file_root.h"
 #include "common/random/random_source.h"
-#include "common/screen/colour_scheme.h"
-#include "common/screen/message_box.h"
-#include "common/screen/screen.h"
-#include "common/terminal/curses_terminal.h"
+#include "common/terminal/run_on_terminal.h"
 #include "korvath/batch/random_run.h"
 #include "korvath/data_check/check_command.h"
 #include "korvath/setup/default_data.h"
@@ -25,33 +21,9 @@
 namespace {
 
 int Run(const shell::CommandLine& line) {
-  std::string note;
-  screen::Screen screen;
-  files::FileRoot files(std::filesystem::current_path());
-  random_source::RandomSource random(line.seed.value_or(random_source::ClockSeed()));
-  try {
-    terminal::CursesTerminal terminal(screen);
-    screen::ColourScheme scheme;  // the defaults until colour.ini is read
-    app::Context context{screen, terminal, scheme, random, files};
-    files.SetRefusalNotice(
-        [&context](const std::string& message) { screen::ShowErrorOver(context, message); });
-    scheme = screen::LoadColours(files);
-    try {
-      shell::RunKorvath(context, line.ignoreSettings);
-    } catch (const app::ProgramEnd& end) {
-      note = end.note;
-    }
-  } catch (const terminal::NotATerminal& error) {
-    std::cerr << "korvath: " << error.what() << "\n";
-    return 1;
-  } catch (const std::exception& error) {
-    // File errors and a lost terminal: reported once the terminal is restored.
-    std::cerr << "korvath: " << error.what() << "\n";
-    return 1;
-  }
-  // The terminal is restored here: a note goes to the console.
-  if (!note.empty()) std::cerr << "korvath: " << note << "\n";
-  return 0;
+  return terminal::RunOnTerminal(
+      "korvath", line.seed.value_or(random_source::ClockSeed()),
+      [&line](const app::Context& context) { shell::RunKorvath(context, line.ignoreSettings); });
 }
 
 bool Holds(const std::vector<std::string>& arguments, const char* option) {
