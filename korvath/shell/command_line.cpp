@@ -7,22 +7,19 @@
 namespace shell {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  const app::StandardOptions standard = app::TakeStandardOptions(arguments);
   CommandLine line;
+  line.help = standard.help;
+  line.version = standard.version;
+  line.seed = standard.seed;
+  line.error = standard.error;
+  const std::vector<std::string>& own = standard.rest;
   std::vector<std::string> rest;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "--help") {
-      line.help = true;
-    } else if (argument == "--version") {
-      line.version = true;
-    } else if (argument == "--seed") {
-      line.seed = i + 1 < arguments.size() ? app::ReadSeed(arguments[++i]) : std::nullopt;
-      if (!line.seed) line.error = "--seed needs a whole number";
-    } else if (argument == "--check") {
+  for (std::size_t i = 0; i < own.size(); ++i) {
+    const std::string& argument = own[i];
+    if (argument == "--check") {
       line.check = true;
-      if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("-")) {
-        line.checkFolder = arguments[++i];
-      }
+      if (i + 1 < own.size() && !own[i + 1].starts_with("-")) line.checkFolder = own[++i];
     } else if (argument == "--init") {
       line.init = true;
     } else if (argument.rfind("--", 0) == 0) {
