@@ -69,7 +69,8 @@ void ShowWriteFailure(const app::Context& context, const std::string& fileName,
   screen::ShowError(context, {5, 16, 75, 20, 8, 18}, message.substr(0, kFailureTextLength));
 }
 
-// The lines the player added below the sheet of the file the character was raised from.
+// The lines the player added below the sheet of the file the character was raised from
+// (read as CP437 whichever form the old file was written in).
 std::string CarriedLines(const app::Context& context, const Character& character, char mode) {
   if (mode != 'R' || character.loadedFileName.empty()) return std::string();
   const std::optional<std::string> oldFile = context.files.ReadFile(character.loadedFileName);
@@ -78,11 +79,12 @@ std::string CarriedLines(const app::Context& context, const Character& character
 
 }  // namespace
 
-void SaveCharacter(const app::Context& context, Character& character, bool longSheet, char mode) {
+void SaveCharacter(const app::Context& context, Character& character, bool longSheet, char mode,
+                   text::TextFileForm form) {
   AskName(context, character);
   if (!WantsToSave(context)) return;
-  const std::string content =
-      CharacterSheet(character, longSheet) + CarriedLines(context, character, mode);
+  const std::string content = text::InForm(
+      CharacterSheet(character, longSheet) + CarriedLines(context, character, mode), form);
   std::string fileName = DefaultFileName(character.name, character.world.code);
   // After a failure the save question comes again, so a folder that takes no file
   // cannot hold the user in the dialogue.

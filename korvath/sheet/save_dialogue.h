@@ -3,6 +3,7 @@
 // the character file.
 
 #include "common/app/context.h"
+#include "common/text/text_file_form.h"
 #include "korvath/character/character.h"
 
 namespace sheet {
@@ -11,8 +12,9 @@ namespace sheet {
 // name, and writes the long or short sheet there. A character raised from a file (mode
 // "R") keeps the lines the player added below its old sheet. The file is replaced in one
 // step, so an interrupted save leaves the old file or the new one; a file that cannot be
-// written is reported and the save question asked again.
+// written is reported and the save question asked again. The file is written in `form`
+// (CP437 with CR LF unless the settings ask for UTF-8).
 void SaveCharacter(const app::Context& context, character::Character& character, bool longSheet,
-                   char mode);
+                   char mode, text::TextFileForm form = {});
 
 }  // namespace sheet

@@ -11,6 +11,8 @@
 #include "common/screen/keyboard.h"
 #include "common/screen/message_box.h"
 #include "common/testing/harness.h"
+#include "common/text/text_file_form.h"
+#include "common/text/utf8_text.h"
 #include "korvath/sheet/character_sheet.h"
 #include "korvath/sheet/sheet_test_characters.h"
 
@@ -32,8 +34,8 @@ struct SaveDialogue : testing::Test {
     character.world = {"Camelot", "ABC"};
   }
 
-  void Save(bool longSheet = true, char mode = 'P') {
-    SaveCharacter(harness.context(), character, longSheet, mode);
+  void Save(bool longSheet = true, char mode = 'P', text::TextFileForm form = {}) {
+    SaveCharacter(harness.context(), character, longSheet, mode, form);
   }
   // Runs the dialogue until it waits for a key the script does not hold.
   void SaveUntilWaiting(char mode = 'P') { EXPECT_THROW(Save(true, mode), ScriptExhausted); }
@@ -191,11 +193,11 @@ struct RaisedCharacterSave : SaveDialogue {
       "Name       : Bob\r\n\xC8\r\nMet the king.\r\n  Owes 10 gp\r\n";
   static constexpr const char* kPlayerLines = "Met the king.\r\n  Owes 10 gp\r\n";
 
-  void SaveAs(const std::string& fileName, char mode = 'R') {
+  void SaveAs(const std::string& fileName, char mode = 'R', text::TextFileForm form = {}) {
     harness.keys.Press(keys::kEnter).Press('y').Press(keys::kEsc).Type(fileName);
     harness.keys.Press(keys::kEnter);
     if (harness.folder.Exists(fileName)) harness.keys.Press('y');
-    Save(true, mode);
+    Save(true, mode, form);
   }
 };
 
@@ -226,6 +228,21 @@ TEST_F(RaisedCharacterSave, AnOldFileThatIsGoneGivesNothingToCarry) {
 TEST_F(RaisedCharacterSave, OnlyARaisedCharacterCarriesLines) {
   SaveAs("NEW.ABC", 'D');
   EXPECT_EQ(harness.folder.Read("NEW.ABC"), Sheet());
+}
+
+TEST_F(RaisedCharacterSave, WritesTheSheetAndThePlayersLinesInUtf8WhenAsked) {
+  harness.folder.Write("BOB.ABC", "\xEF\xBB\xBFName       : Bob\n\xE2\x95\x9A\nCaf\xC3\xA9 owed\n");
+  SaveAs("BOB.ABC", 'R', {true, false});
+  const std::string cp437 = Sheet() + "Caf\x82 owed\r\n";
+  EXPECT_EQ(harness.folder.Read("BOB.ABC"), text::InForm(cp437, {true, false}));
+  EXPECT_EQ(text::Cp437FromFile(harness.folder.Read("BOB.ABC")),
+            text::InForm(cp437, {false, false}));
+}
+
+TEST_F(RaisedCharacterSave, AUtf8OldSheetWrittenBackInTheDosForm) {
+  harness.folder.Write("BOB.ABC", "Name       : Bob\r\n\xE2\x95\x9A\r\nCaf\xC3\xA9 owed\r\n");
+  SaveAs("BOB.ABC");
+  EXPECT_EQ(harness.folder.Read("BOB.ABC"), Sheet() + "Caf\x82 owed\r\n");
 }
 
 TEST_F(RaisedCharacterSave, NoToSavingLeavesTheOldFileUntouched) {

@@ -45,7 +45,8 @@ bool RunCycle(const app::Context& context, RunState& run) {
   if (!cycle.stepFailed) {
     screen.Clear();
     sheet::ShowSummaryScreen(context, character);
-    sheet::SaveCharacter(context, character, cycle.settings.longSheet, cycle.mode);
+    sheet::SaveCharacter(context, character, cycle.settings.longSheet, cycle.mode,
+                         cycle.settings.textFiles);
     screen.Clear();
   }
   const char answer = AskAnother(context);
