@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/screen/keyboard.h"
@@ -36,6 +37,7 @@ class MainLoopTest : public ::testing::Test {
         names.push_back(name);
       }
     }
+    std::sort(names.begin(), names.end());
     return names;
   }
   // Six entered scores, each ended by Enter.
@@ -116,6 +118,53 @@ TEST_F(MainLoopTest, DungeonMasterFromTheMenusToTheSavedSheet) {
   ExpectStart(lines[5], "\xBA  Class(es)    : Fighter(5)");
   // The Dungeon Master's levels give the experience the level needs.
   ExpectStart(lines[4], "\xBA  XP           : 16000");
+}
+
+// A human fighter of level 3 in Dungeon Master mode, saved as "Sirgawai.MK".
+void ScriptSavedFighter(testing_support::ScriptedKeyboard& keys) {
+  keys.Press(kEnter);          // Human
+  keys.Press({kEnter, kEsc});  // Fighter
+  for (int i = 0; i < 6; ++i) keys.Type("12\r");
+  keys.Type("3\r");              // the level
+  keys.Press(kEnter);            // alignment
+  keys.Press(kSpace);            // summary
+  keys.Type("sir gawain\rY\r");  // name, save, file name
+}
+
+TEST_F(MainLoopTest, TheSettingPutsThePrintablePageBesideTheCharacterFile) {
+  h.folder.Write("korvath.ini", "WORLD=MK\r\nMODE=DM\r\nROLLING METHOD=ENTER\r\nHTML SHEET=Y\r\n");
+  ScriptSavedFighter(h.keys);
+  h.keys.Type("N");
+  RunKorvath(h.context(), false);
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  ASSERT_EQ(NewFiles(), (std::vector<std::string>{"Sirgawai.MK", "Sirgawai.MK.html"}));
+  const std::string page = h.folder.Read("Sirgawai.MK.html");
+  EXPECT_NE(page.find("<h1 class=\"name\">Sir gawain</h1>"), std::string::npos);
+  EXPECT_NE(page.find("<span class=\"class-name\">Fighter</span>"), std::string::npos);
+}
+
+TEST_F(MainLoopTest, WithoutTheSettingNoPageIsWritten) {
+  h.folder.Write("korvath.ini", "WORLD=MK\r\nMODE=DM\r\nROLLING METHOD=ENTER\r\nHTML SHEET=N\r\n");
+  ScriptSavedFighter(h.keys);
+  h.keys.Type("N");
+  RunKorvath(h.context(), false);
+  EXPECT_EQ(NewFiles(), (std::vector<std::string>{"Sirgawai.MK"}));
+}
+
+TEST_F(MainLoopTest, APageThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
+  h.folder.Write("korvath.ini", "WORLD=MK\r\nMODE=DM\r\nROLLING METHOD=ENTER\r\nHTML SHEET=Y\r\n");
+  std::filesystem::create_directory(h.folder.path() / "Sirgawai.MK.html");
+  ScriptSavedFighter(h.keys);
+  h.keys.Press(kSpace);  // the failure's box
+  h.keys.Type("N");
+  RunKorvath(h.context(), false);
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  const auto failure = h.keys.FirstReadShowing("Cannot write Sirgawai.MK.html : ");
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(testing_support::AttributeOf(h.keys.PageAtRead(*failure), 8, 18),
+            h.scheme[screen::Role::kError]);
+  EXPECT_TRUE(h.folder.Exists("Sirgawai.MK"));
+  EXPECT_TRUE(std::filesystem::is_directory(h.folder.path() / "Sirgawai.MK.html"));
 }
 
 TEST_F(MainLoopTest, AMissingWorldsFileEndsTheRunAfterItsMessage) {

@@ -52,6 +52,12 @@ void SetSkillMaximum(Settings& settings, const std::string& value,
   settings.skillMaximum = number ? static_cast<std::uint8_t>(*number & 0xFF) : 95;
 }
 
+void SetHtmlSheet(Settings& settings, const std::string& value,
+                  const std::vector<worlds::WorldEntry>&, const files::FileRoot&) {
+  const std::string upper = text::UpperText(value);
+  if (upper == "Y" || upper == "N") settings.htmlSheet = upper == "Y";
+}
+
 using Setter = void (*)(Settings&, const std::string&, const std::vector<worlds::WorldEntry>&,
                         const files::FileRoot&);
 
@@ -61,15 +67,16 @@ struct Key {
 };
 
 // Every line is tested against every key in this order.
-constexpr std::array<Key, 6> kKeys = {{
+constexpr std::array<Key, 7> kKeys = {{
     {"WORLD", SetWorld},
     {"MODE", SetMode},
     {"SAVEFILE", SetSaveFile},
     {"SPELLBOOK", SetSpellbook},
     {"ROLLING METHOD", SetRollingMethod},
     {"SKILL MAXIMUM", SetSkillMaximum},
+    {"HTML SHEET", SetHtmlSheet},
 }};
-static_assert(kKeys.size() == 6);
+static_assert(kKeys.size() == 7);
 
 std::string ValueOf(const std::string& line) {
   const std::size_t equals = line.find('=');

@@ -18,6 +18,7 @@ struct Settings {
   std::string rollingMethod = "-";  // "-", a digit, "8" to enter values, or a method file name
   std::optional<worlds::WorldEntry> world;
   std::uint8_t skillMaximum = 95;
+  bool htmlSheet = false;  // also write the printable HTML page beside the character file
 };
 
 // The settings of the file's content; `worlds` is only searched for the preset world.
