@@ -36,19 +36,20 @@ dt { font-size: 6pt; text-transform: uppercase; letter-spacing: 0.08em; color: v
 .who ul { list-style: none; padding: 0; display: flex; flex-wrap: wrap; gap: 0 4mm; }
 .class-level { font-weight: bold; }
 .combat { display: flex; gap: 1.5mm; }
-.combat .fact { width: 17mm; border: 0.45mm solid var(--ink); border-radius: 1.2mm;
+.combat .fact { width: 18mm; border: 0.45mm solid var(--ink); border-radius: 1.2mm;
   background: #fff; text-align: center; padding: 0.6mm 0; }
-.combat dt { font-size: 5.5pt; }
+.combat dt { font-size: 5.4pt; letter-spacing: 0.02em; white-space: nowrap; }
 .combat dd { font-size: 15pt; font-weight: bold; min-height: 7mm; line-height: 7mm; }
 
-.abilities .attribute { display: grid; grid-template-columns: 25mm 17mm 1fr; align-items: center;
+.abilities .attribute { display: grid; grid-template-columns: 28mm 16mm 1fr; align-items: center;
   padding: 0.6mm 0; }
 .abilities .attribute + .attribute { border-top: 0.15mm solid #cfc4ae; }
-.attribute h3 { font-size: 10pt; font-variant: small-caps; padding-left: 2mm; }
+.attribute h3 { font-size: 9.5pt; font-variant: small-caps; padding-left: 2mm; }
 .attribute .score { font-size: 13pt; font-weight: bold; text-align: center; white-space: nowrap;
   border: 0.45mm solid var(--ink); border-radius: 1.2mm; padding: 0.3mm 0; margin-right: 2mm; }
 .grants { display: grid; grid-template-columns: repeat(6, 1fr); gap: 0 1.5mm; padding-right: 2mm; }
 .grant { border-left: 0.15mm solid #cfc4ae; padding-left: 1.2mm; }
+.grant dt { font-size: 5.6pt; letter-spacing: 0.02em; white-space: nowrap; }
 .grant dd { font-size: 9.5pt; font-weight: bold; white-space: nowrap; }
 
 .panels { display: grid; grid-template-columns: 1.15fr 1fr 1fr; gap: 2.5mm; align-items: start; }
