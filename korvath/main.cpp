@@ -1,5 +1,8 @@
 // korvath: the interactive character generator.
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -11,6 +14,7 @@
 #include "common/screen/colour_scheme.h"
 #include "common/screen/screen.h"
 #include "common/terminal/curses_terminal.h"
+#include "korvath/batch/random_run.h"
 #include "korvath/shell/command_line.h"
 #include "korvath/shell/main_loop.h"
 
@@ -39,11 +43,31 @@ int Run(const shell::CommandLine& line) {
   return 0;
 }
 
+bool Holds(const std::vector<std::string>& arguments, const char* option) {
+  return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
+}
+
+// `korvath --random ...`: characters without the screen.
+int RandomCharacters(std::vector<std::string> arguments) {
+  std::erase(arguments, "--random");
+  const batch::ParsedRandomOptions parsed = batch::ParseRandomOptions(arguments);
+  if (!parsed.error.empty()) {
+    std::cerr << "korvath: " << parsed.error << "\n" << shell::UsageText();
+    return 2;
+  }
+  const files::FileRoot data(std::filesystem::current_path());
+  return batch::RunRandom(parsed.options, data, {std::cout, std::cerr, ::isatty(2) == 1});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const shell::CommandLine line =
-      shell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (Holds(arguments, "--random") && !Holds(arguments, "--help") &&
+      !Holds(arguments, "--version")) {
+    return RandomCharacters(arguments);
+  }
+  const shell::CommandLine line = shell::ParseCommandLine(arguments);
   if (!line.error.empty()) {
     std::cerr << "korvath: " << line.error << "\n" << shell::UsageText();
     return 2;

@@ -40,6 +40,10 @@ struct Harness {
   files::FileRoot files;
 
   app::Context context() { return {screen, keys, scheme, random, files}; }
+  // The same context reading another keyboard (a random-key test's).
+  app::Context ContextWith(screen::Keyboard& keyboard) {
+    return {screen, keyboard, scheme, random, files};
+  }
   // The text of a row from a column, for exact-text checks.
   std::string Text(int x, int y, int length) const { return screen.TextAt(x, y, length); }
   // The attribute of one cell.

@@ -8,7 +8,6 @@
 #include "korvath/races/race_rules.h"
 
 namespace attributes {
-namespace {
 
 void PlaceInOrder(const RollingMethod& method, const RolledValues& rolled, Attributes& attributes) {
   const std::size_t count = std::min<std::size_t>(kAttributeCount, rolled.values.size());
@@ -17,18 +16,23 @@ void PlaceInOrder(const RollingMethod& method, const RolledValues& rolled, Attri
   }
 }
 
-}  // namespace
+void StartScores(const RollingMethod& method, Attributes& attributes,
+                 const std::optional<races::RaceEntry>& race,
+                 const std::vector<classes::ClassEntry>& classes, std::string_view worldCode,
+                 char mode) {
+  attributes = {};
+  for (AttributeValue& value : attributes) value.score = method.baseValue;
+  races::SetRaceAttributeLimits({.name = "", .code = std::string(worldCode)}, mode, attributes,
+                                race);
+  classes::SetClassAttributeMinima(classes, race, attributes, mode);
+}
 
 void AssignAttributes(const app::Context& context, const RollingMethod& method,
                       RolledValues& rolledValues, Attributes& attributes,
                       const std::optional<races::RaceEntry>& race,
                       const std::vector<classes::ClassEntry>& classes, std::string_view worldCode,
                       char mode) {
-  attributes = {};
-  for (AttributeValue& value : attributes) value.score = method.baseValue;
-  races::SetRaceAttributeLimits({.name = "", .code = std::string(worldCode)}, mode, attributes,
-                                race);
-  classes::SetClassAttributeMinima(classes, race, attributes, mode);
+  StartScores(method, attributes, race, classes, worldCode, mode);
   if (method.selectValues) {
     Assignment assignment = StartAssignment(rolledValues.values);
     RunAssignmentScreen(context, assignment, attributes, mode);

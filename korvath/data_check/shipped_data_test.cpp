@@ -11,6 +11,7 @@
 #include "common/files/file_root.h"
 #include "common/text/diagnostics.h"
 #include "common/worlds/world_file.h"
+#include "korvath/batch/name_list.h"
 #include "korvath/classes/class_combination.h"
 #include "korvath/classes/class_file.h"
 #include "korvath/classes/class_rules.h"
@@ -361,3 +362,11 @@ TEST(ShippedClasses, EveryClassIsOpenToSomeRaceInSomeWorld) {
 }
 
 }  // namespace
+
+TEST(ShippedNames, ReadWholeAndDistinct) {
+  text::Diagnostics diagnostics;
+  const std::vector<std::string> names = batch::ParseNames(ShippedFile("names.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  EXPECT_GE(names.size(), 20u);
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+}

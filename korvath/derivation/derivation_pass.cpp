@@ -13,7 +13,11 @@ namespace derivation {
 void RunDerivationPass(const app::Context& context, character::Character& character, char mode) {
   attributes::DeriveAbilityModifiers(character, context.random);
   SetLevels(context, character, mode);
-  RollHitPoints(character, context.random);
+  DeriveFromLevels(character, context.random);
+}
+
+void DeriveFromLevels(character::Character& character, random_source::RandomSource& random) {
+  RollHitPoints(character, random);
   SetThac0(character);
   SetSavingThrows(character);
   SetProficiencySlots(character);

@@ -11,4 +11,8 @@ namespace derivation {
 // 'D' or 'R'.
 void RunDerivationPass(const app::Context& context, character::Character& character, char mode);
 
+// What follows the levels: hit points of the levels gained, THAC0, saving throws, proficiency
+// slots, spells per level, psionic powers and psionic strength.
+void DeriveFromLevels(character::Character& character, random_source::RandomSource& random);
+
 }  // namespace derivation

@@ -1,19 +1,10 @@
 #include "korvath/shell/command_line.h"
 
+#include "common/app/standard_options.h"
 #include "common/text/trim.h"
+#include "korvath/batch/random_options.h"
 
 namespace shell {
-namespace {
-
-std::optional<std::uint64_t> ReadSeed(const std::string& text) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
-    return std::nullopt;
-  }
-  if (text.size() > 19) return std::nullopt;
-  return std::stoull(text);
-}
-
-}  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
@@ -25,7 +16,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (argument == "--version") {
       line.version = true;
     } else if (argument == "--seed") {
-      line.seed = i + 1 < arguments.size() ? ReadSeed(arguments[++i]) : std::nullopt;
+      line.seed = i + 1 < arguments.size() ? app::ReadSeed(arguments[++i]) : std::nullopt;
       if (!line.seed) line.error = "--seed needs a whole number";
     } else if (argument.rfind("--", 0) == 0) {
       line.error = "unknown option " + argument;
@@ -45,7 +36,9 @@ std::string UsageText() {
          "  NOINI       ignore the settings file korvath.ini\n"
          "  --seed N    seed the dice with N, for a run that can be repeated\n"
          "  --help      show this text and exit\n"
-         "  --version   show the version and exit\n";
+         "  --version   show the version and exit\n"
+         "\n" +
+         batch::RandomUsageText();
 }
 
 }  // namespace shell

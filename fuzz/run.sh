@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (ASan and UBSan) and runs each over its corpus.
+#   fuzz/run.sh SECONDS [NAME...]     NAME is a target without "_fuzz"; default: every target
+# Each corpus lives in $build/corpus/NAME (kept between runs, so longer runs grow it) and is
+# seeded from the files that fuzz/seeds/NAME.txt lists. Crashes and hangs are written to
+# $build/artifacts/. Exit code 1 when any target found a crash, a hang or a leak.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-10}
+shift || true
+build=${KORVATH_FUZZ_BUILD_DIR:-build-fuzz}
+jobs=${KORVATH_FUZZ_JOBS:-4}
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKORVATH_FUZZ=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target fuzz_targets >/dev/null
+
+names=("$@")
+if [ ${#names[@]} -eq 0 ]; then
+  for source in fuzz/*_fuzz.cpp; do
+    [ -e "$source" ] || continue
+    base=$(basename "$source" .cpp)
+    names+=("${base%_fuzz}")
+  done
+fi
+mkdir -p "$build/artifacts" "$build/logs"
+
+run_one() {
+  local name=$1 corpus="$build/corpus/$1"
+  mkdir -p "$corpus"
+  if [ -f "fuzz/seeds/$name.txt" ]; then
+    while IFS= read -r seed; do
+      [ -n "$seed" ] && [ -f "$seed" ] && cp "$seed" "$corpus/seed-$(basename "$seed")"
+    done <"fuzz/seeds/$name.txt"
+  fi
+  "$build/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_len=65536 -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
+    "$corpus" >"$build/logs/$name.log" 2>&1
+}
+
+failed=0
+pids=()
+for name in "${names[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  run_one "$name" &
+  pids+=("$!")
+done
+for i in "${!names[@]}"; do
+  name=${names[$i]}
+  if wait "${pids[$i]}"; then result=ok; else result=FAILED; failed=1; fi
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$name.log" |
+    grep -o '[0-9]*$' || echo "?")
+  printf '%-24s %-7s %12s executions  (log: %s)\n' "$name" "$result" "$runs" \
+    "$build/logs/$name.log"
+done
+exit "$failed"

@@ -1,0 +1,30 @@
+#pragma once
+// The data files a batch of random characters is made from, read once through the
+// product's readers.
+
+#include <string>
+#include <vector>
+
+#include "common/files/file_root.h"
+#include "common/worlds/world_entry.h"
+#include "korvath/batch/name_list.h"
+#include "korvath/classes/class_file.h"
+#include "korvath/races/race_file.h"
+
+namespace batch {
+
+struct DataSet {
+  std::vector<worlds::WorldEntry> worlds;
+  std::vector<races::RaceFileEntry> races;
+  std::vector<classes::ClassFileEntry> classes;
+  std::vector<std::string> names;
+};
+
+struct LoadedDataSet {
+  DataSet data;
+  std::string error;  // the file that is missing or unreadable, and why
+};
+
+LoadedDataSet LoadDataSet(const files::FileRoot& files);
+
+}  // namespace batch

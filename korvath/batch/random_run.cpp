@@ -1,0 +1,92 @@
+#include "korvath/batch/random_run.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "common/random/random_source.h"
+#include "korvath/batch/character_json.h"
+#include "korvath/batch/data_set.h"
+#include "korvath/batch/random_character.h"
+#include "korvath/sheet/character_sheet.h"
+#include "korvath/sheet/save_rules.h"
+
+namespace batch {
+namespace {
+
+constexpr std::size_t kBaseLength = 8;
+constexpr int kProgressFrom = 50;  // smaller batches end before progress would help
+
+bool Taken(const files::FileRoot& folder, const std::string& name) {
+  std::error_code ignored;
+  return std::filesystem::exists(folder.PathOf(name), ignored) ||
+         std::filesystem::is_symlink(folder.PathOf(name), ignored);
+}
+
+std::string JsonName(const std::string& sheetName) {
+  return sheetName + ".json";
+}
+
+// Writes one character's files; the system's reason when one cannot be written.
+std::string WriteCharacter(const files::FileRoot& folder, const character::Character& character,
+                           const RandomOptions& options, std::string& fileName) {
+  fileName = FreeFileName(folder, sheet::DefaultFileName(character.name, character.world.code),
+                          options.json);
+  std::string failure =
+      folder.WriteFileAtomically(fileName, sheet::CharacterSheet(character, !options.shortSheet));
+  if (failure.empty() && options.json) {
+    failure = folder.WriteFileAtomically(JsonName(fileName), CharacterJson(character));
+  }
+  return failure;
+}
+
+}  // namespace
+
+std::string FreeFileName(const files::FileRoot& folder, const std::string& defaultName,
+                         bool withJson) {
+  const std::size_t dot = defaultName.find('.');
+  const std::string base = defaultName.substr(0, dot);
+  const std::string extension = dot == std::string::npos ? "" : defaultName.substr(dot);
+  std::string name = defaultName;
+  for (int counter = 1; Taken(folder, name) || (withJson && Taken(folder, JsonName(name)));
+       ++counter) {
+    const std::string digits = std::to_string(counter);
+    name = base.substr(0, kBaseLength - std::min(kBaseLength, digits.size())) + digits + extension;
+  }
+  return name;
+}
+
+int RunRandom(const RandomOptions& options, const files::FileRoot& data, RunStreams streams) {
+  const LoadedDataSet loaded = LoadDataSet(data);
+  if (!loaded.error.empty()) {
+    streams.errors << "korvath: " << loaded.error << "\n";
+    return 2;
+  }
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(options.outFolder, ignored)) {
+    streams.errors << "korvath: --out " << options.outFolder << ": no such folder\n";
+    return 2;
+  }
+  const files::FileRoot folder(options.outFolder);
+  random_source::RandomSource random(options.seed.value_or(random_source::ClockSeed()));
+  const bool progress = streams.progress && options.count >= kProgressFrom;
+  for (int made = 0; made < options.count; ++made) {
+    const RandomCharacter result = MakeRandomCharacter(loaded.data, options, random);
+    if (!result.error.empty()) {
+      streams.errors << "korvath: " << result.error << "\n";
+      return 1;
+    }
+    std::string fileName;
+    const std::string failure = WriteCharacter(folder, result.character, options, fileName);
+    if (!failure.empty()) {
+      streams.errors << "korvath: cannot write " << fileName << ": " << failure << "\n";
+      return 1;
+    }
+    if (progress) streams.errors << "\r" << made + 1 << " of " << options.count << std::flush;
+  }
+  if (progress) streams.errors << "\n";
+  streams.out << options.count << (options.count == 1 ? " character" : " characters")
+              << " written to " << options.outFolder << "\n";
+  return 0;
+}
+
+}  // namespace batch

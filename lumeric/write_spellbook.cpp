@@ -1,0 +1,62 @@
+#include "lumeric/write_spellbook.h"
+
+#include "common/screen/edit_line.h"
+#include "common/screen/message_box.h"
+#include "lumeric/spellbook_file.h"
+
+namespace lumeric {
+namespace {
+
+constexpr int kFileNameLength = 12;
+constexpr std::size_t kFailureTextLength = 66;
+
+bool MayReplace(const app::Context& context, const std::string& fileName, bool replace) {
+  if (replace || !context.files.FileExists(fileName)) return true;
+  context.screen.Clear();
+  return screen::AskYesNo(context, {22, 9, 58, 13, 25, 11}, "File exists - overwrite (y/n) ?",
+                          screen::Role::kError) == 'Y';
+}
+
+// The new name, edited from the previous entry (empty the first time).
+std::string AskFileName(const app::Context& context, std::string& entry) {
+  context.screen.Clear();
+  screen::DrawMessage(context, {24, 9, 56, 13, 26, 11}, "Enter filename : ", screen::Role::kText);
+  screen::EditLine(context.screen, context.keyboard, entry, 43, 11, kFileNameLength);
+  entry = entry.substr(0, kFileNameLength);
+  return entry;
+}
+
+void ShowFailure(const app::Context& context, const std::string& message) {
+  context.screen.Clear();
+  screen::ShowError(context, {5, 9, 75, 13, 8, 11}, message.substr(0, kFailureTextLength));
+}
+
+// Why the name cannot be written to; empty when it can be tried.
+std::string Refusal(const std::string& fileName) {
+  if (fileName.empty()) return "Please enter a file name !";
+  if (fileName.find_first_of("/\\") != std::string::npos || fileName == "." || fileName == "..") {
+    return "A file name names a file of this folder !";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string WriteSpellbook(const app::Context& context, std::string fileName, bool overwrite,
+                           bool update, const std::vector<spells::SpellEntry>& spells) {
+  const std::string content = FormatSpellbook(spells);
+  std::string entry;
+  for (;;) {
+    const std::string refusal = Refusal(fileName);
+    if (!refusal.empty()) {
+      ShowFailure(context, refusal);
+    } else if (MayReplace(context, fileName, overwrite || update)) {
+      const std::string reason = context.files.WriteFileAtomically(fileName, content);
+      if (reason.empty()) return fileName;
+      ShowFailure(context, "Cannot write " + fileName + " : " + reason);
+    }
+    fileName = AskFileName(context, entry);
+  }
+}
+
+}  // namespace lumeric
