@@ -35,7 +35,7 @@ std::string Element(std::string_view tag, std::string_view cls, std::string_view
 }
 
 std::string Value(std::string_view tag, std::string_view cls, std::string_view cp437Text) {
-  return Element(tag, cls, Escaped(text::Trim(std::string(cp437Text))));
+  return Element(tag, cls, Escaped(text::Trim(cp437Text)));
 }
 
 }  // namespace html_sheet
