@@ -24,6 +24,7 @@ TwoColumnList::TwoColumnList(const app::Context& context, int x, int y, int coun
 
 void TwoColumnList::Draw() {
   Screen& screen = context_.screen;
+  ClearBox(screen, x_, y_, x_ + 78, y_ + 22);
   DrawFrame(screen, x_, y_, x_ + 78, y_ + 22, context_.scheme);
   context_.Colour(Role::kFrame);
   screen.PutChar(x_ + 39, y_, 209);
@@ -34,6 +35,7 @@ void TwoColumnList::Draw() {
   screen.PutChar(x_ + 39, y_ + 2, 197);
   screen.PutChar(x_ + 78, y_ + 2, 182);
   context_.Colour(Role::kText);
+  first_ = 0;
   DrawPage();
 }
 
@@ -55,14 +57,20 @@ void TwoColumnList::DrawPage() {
     if (first_ + position < count_) PaintPosition(position, false);
   }
   position_ = 0;
-  if (count_ > 0) PaintPosition(0, true);
+  if (count_ > 0) PaintPosition(0, true, pageStartBarMark_ ? pageStartBarMark_ : mark_);
 }
 
-void TwoColumnList::PaintPosition(int position, bool underBar) {
+void TwoColumnList::RedrawPage() {
+  const int position = position_;
+  DrawPage();
+  if (count_ > 0) MoveBar(position);
+}
+
+void TwoColumnList::PaintPosition(int position, bool underBar, const MarkOf& mark) {
   const int index = first_ + position;
   const int barLeft = ColumnOf(position) - 1;
   PaintEntry(context_, {ColumnOf(position), RowOf(position), barLeft, barLeft + 37}, label_(index),
-             mark_ ? mark_(index) : Mark::kNone, underBar);
+             mark ? mark(index) : Mark::kNone, underBar);
 }
 
 void TwoColumnList::RefreshCurrent() {

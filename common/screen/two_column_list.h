@@ -24,16 +24,23 @@ class TwoColumnList {
   TwoColumnList(const app::Context& context, int x, int y, int count, Label label, MarkOf mark,
                 std::optional<HelpTopic> help);
 
+  // The cleared frame and the page of the first entry, with the bar on it.
   void Draw();
   ListKey HandleKey(std::uint8_t key);
   // Repaints the entry under the bar (after its mark or label changed).
   void RefreshCurrent();
+  // Repaints the page's entries (after marks changed beyond the bar); the bar stays.
+  void RedrawPage();
   int current() const { return first_ + position_; }
+  // The mark the bar shows on a freshly drawn page's first position, where a screen wants
+  // another than the entry's own (the entry's own when none is set).
+  void SetPageStartBarMark(MarkOf mark) { pageStartBarMark_ = std::move(mark); }
 
  private:
   void DrawPage();
   ListKey Move(std::uint8_t key);
-  void PaintPosition(int position, bool underBar);
+  void PaintPosition(int position, bool underBar, const MarkOf& mark);
+  void PaintPosition(int position, bool underBar) { PaintPosition(position, underBar, mark_); }
   void MoveBar(int position);
   void ShowFrom(int first);
   int ColumnOf(int position) const;
@@ -44,6 +51,7 @@ class TwoColumnList {
   int count_;
   Label label_;
   MarkOf mark_;
+  MarkOf pageStartBarMark_;
   std::optional<HelpTopic> help_;
   int first_ = 0;
   int position_ = 0;  // 0 ... 33 on the page

@@ -15,6 +15,13 @@
 #include "korvath/classes/class_combination.h"
 #include "korvath/classes/class_file.h"
 #include "korvath/classes/class_rules.h"
+#include "korvath/proficiencies/mythos_file.h"
+#include "korvath/proficiencies/nonweapon_pricing.h"
+#include "korvath/proficiencies/nonweapon_proficiency_file.h"
+#include "korvath/proficiencies/weapon_choice.h"
+#include "korvath/proficiencies/weapon_group_file.h"
+#include "korvath/proficiencies/weapon_openness.h"
+#include "korvath/proficiencies/weapon_proficiency_file.h"
 #include "korvath/races/race_file.h"
 #include "korvath/races/race_rules.h"
 
@@ -61,6 +68,35 @@ std::vector<ClassFileEntry> ShippedClasses() {
   auto classes = classes::ParseClasses(ShippedFile("classes.txt"), &diagnostics);
   EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
   return classes;
+}
+
+std::vector<proficiencies::WeaponGroup> ShippedWeaponGroups() {
+  text::Diagnostics diagnostics;
+  auto groups = proficiencies::ParseWeaponGroups(ShippedFile("wpgroups.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  return groups;
+}
+
+std::vector<proficiencies::Mythos> ShippedMythoi() {
+  text::Diagnostics diagnostics;
+  auto sections = proficiencies::ParseMythoi(ShippedFile("mythoi.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  return sections;
+}
+
+std::vector<proficiencies::WeaponProficiencyLine> ShippedWeaponProficiencies() {
+  text::Diagnostics diagnostics;
+  auto lines = proficiencies::ParseWeaponProficiencies(ShippedFile("weapprof.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  return lines;
+}
+
+std::vector<proficiencies::NonweaponProficiencyLine> ShippedNonweaponProficiencies() {
+  text::Diagnostics diagnostics;
+  auto lines =
+      proficiencies::ParseNonweaponProficiencies(ShippedFile("nonwprof.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  return lines;
 }
 
 // The classes the race may take in the world (as the Dungeon Master sees them).
@@ -358,6 +394,56 @@ TEST(ShippedClasses, EveryClassIsOpenToSomeRaceInSomeWorld) {
       return c.name == file.entry.name && c.description == file.entry.description;
     });
     EXPECT_TRUE(open) << file.entry.name << " (" << file.worlds << ")";
+  }
+}
+
+TEST(ShippedProficiencies, EveryWeaponIsOpenToSomeClassInSomeWorld) {
+  const auto groups = ShippedWeaponGroups();
+  const auto sections = ShippedMythoi();
+  const auto lines = ShippedWeaponProficiencies();
+  const auto all = ShippedClasses();
+  std::set<std::string> open;
+  for (const WorldEntry& world : ShippedWorlds()) {
+    for (const RaceFileEntry& entry : ShippedRaces()) {
+      if (!races::WorldAdmits(entry.worlds, world.code)) continue;
+      for (const ClassEntry& offered : ClassesOfRace(all, entry.race, world)) {
+        std::vector<ClassEntry> single = {offered};
+        const auto weapons = proficiencies::MythosWeapons(sections, single, world.code);
+        for (const auto& p : proficiencies::WeaponProficienciesOffered(
+                 lines, groups, single, entry.race, world.code, weapons)) {
+          open.insert(p.name);
+        }
+      }
+    }
+  }
+  for (const auto& line : lines) {
+    EXPECT_TRUE(open.contains(line.proficiency.name)) << line.proficiency.name;
+  }
+}
+
+TEST(ShippedProficiencies, EveryGroupMemberNamesASingleWeapon) {
+  const auto groups = ShippedWeaponGroups();
+  std::vector<proficiencies::WeaponProficiency> catalogue;
+  for (const auto& line : ShippedWeaponProficiencies()) catalogue.push_back(line.proficiency);
+  for (const proficiencies::WeaponGroup& group : groups) {
+    EXPECT_TRUE(proficiencies::FirstBeginningWith(catalogue, group.name).has_value())
+        << "no proficiency of the group " << group.name;
+    for (const std::string& member : group.members) {
+      const auto found = proficiencies::FirstBeginningWith(catalogue, member);
+      ASSERT_TRUE(found.has_value()) << group.name << ": \"" << member << "\"";
+      EXPECT_FALSE(proficiencies::GroupOf(catalogue[*found].name, groups).has_value())
+          << group.name << ": \"" << member << "\" stands for a group";
+    }
+  }
+}
+
+TEST(ShippedProficiencies, EveryNonweaponProficiencyExistsInSomeWorldWithACheck) {
+  const auto worlds = ShippedWorlds();
+  for (const auto& line : ShippedNonweaponProficiencies()) {
+    EXPECT_TRUE(std::any_of(worlds.begin(), worlds.end(), [&](const WorldEntry& world) {
+      return !proficiencies::NonweaponProficienciesOffered({line}, {}, world.code).empty();
+    })) << line.proficiency.name;
+    EXPECT_FALSE(line.proficiency.checkText.empty()) << line.proficiency.name;
   }
 }
 

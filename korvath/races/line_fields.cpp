@@ -14,7 +14,10 @@ std::string FieldCursor::Before(char separator) {
 }
 
 std::string FieldCursor::BeforeOrRest(char separator) {
-  if (Holds(separator)) return Before(separator);
+  return Holds(separator) ? Before(separator) : Rest();
+}
+
+std::string FieldCursor::Rest() {
   std::string rest = pos_ < text_.size() ? text_.substr(pos_) : std::string();
   pos_ = text_.size();
   return rest;

@@ -48,6 +48,8 @@ class FieldCursor {
   std::string Before(char separator);
   // The text before the next `separator`, or all that remains when none does.
   std::string BeforeOrRest(char separator);
+  // All that remains, consumed.
+  std::string Rest();
   bool Holds(char separator) const;
   void SkipBlanks();
   // The next character, consumed; a blank when nothing remains.

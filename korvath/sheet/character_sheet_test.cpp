@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"PsionicistLong", test_characters::Psionicist, true, "psionicist_long.txt"},
         GoldenCase{"PsionicistShort", test_characters::Psionicist, false, "psionicist_short.txt"},
         GoldenCase{"DwarfLong", test_characters::DwarfFighterCleric, true, "dwarf_long.txt"},
-        GoldenCase{"DwarfShort", test_characters::DwarfFighterCleric, false, "dwarf_short.txt"}),
+        GoldenCase{"DwarfShort", test_characters::DwarfFighterCleric, false, "dwarf_short.txt"},
+        GoldenCase{"RangerLong", test_characters::Ranger, true, "ranger_long.txt"},
+        GoldenCase{"RangerShort", test_characters::Ranger, false, "ranger_short.txt"}),
     [](const testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 TEST(CharacterSheet, OnlyTheLastLineHoldsCode200AndSpellLevelsEndInColumn47) {

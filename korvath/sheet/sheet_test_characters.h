@@ -190,4 +190,29 @@ inline character::Character DwarfFighterCleric() {
   return c;
 }
 
+// A ranger who spent every weapon slot: a specialised sword, a weapon group and a dagger;
+// a non-weapon skill taken three times (its check raised by two) and a skill of 2 slots.
+inline character::Character Ranger() {
+  character::Character c;
+  c.name = "Aldric Greenmantle";
+  c.world = {"The Middle Kingdoms", "MK"};
+  c.race = MakeRace("Human");
+  c.classes = {MakeClass("Ranger", classes::kWarrior, 4)};
+  c.alignment = "Neutral Good";
+  SetScores(c, {17, 16, 15, 12, 14, 10});
+  SetGrants(c, {1, 1, 85, 220, 10, 0, 13, 1, 1, -2, 1, 91, 95, 0, 0, 3, 0, 0, 0, 0, 0, 4, 0, 0});
+  c.hitPoints = 31;
+  c.thac0 = 17;
+  c.savingThrows = {13, 15, 14, 16, 16};
+  c.experience = 9000;
+  c.weaponProficiencies = {Weapon("Sword, Long", 2, 1), Weapon("Bows (group)", 2, 2),
+                           Weapon("Dagger", 1, 1)};
+  proficiencies::NonweaponProficiency blacksmithing = Nonweapon("Blacksmithing", 3, "Str +2");
+  blacksmithing.cost = 1;
+  blacksmithing.timesTaken = 3;
+  c.nonweaponProficiencies = {blacksmithing, Nonweapon("Tracking", 2, "Wis +0")};
+  c.nonweaponSlotsLeft = 1;
+  return c;
+}
+
 }  // namespace sheet::test_characters

@@ -7,6 +7,7 @@
 
 #include "common/worlds/world_entry.h"
 #include "korvath/attributes/rolling_method.h"
+#include "korvath/proficiencies/weapon_group.h"
 #include "korvath/shell/settings.h"
 
 namespace shell {
@@ -28,6 +29,7 @@ struct CycleState {
   attributes::RolledValues rolledValues;
   bool valuesEntered = false;
   bool stepFailed = false;
+  std::vector<proficiencies::WeaponGroup> weaponGroups;  // also matched by a loaded character
 };
 
 }  // namespace shell

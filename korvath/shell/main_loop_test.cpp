@@ -40,6 +40,10 @@ class MainLoopTest : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
+  // Esc and "Y" on the non-weapon and the weapon slot screens: the slots stay unspent.
+  void LeaveSlotScreens(testing_support::ScriptedKeyboard& keys) {
+    keys.Press(kEsc).Type("Y").Press(kEsc).Type("Y");
+  }
   // Six entered scores, each ended by Enter.
   void EnterScores(const std::string& score) {
     for (int i = 0; i < 6; ++i) h.keys.Type(score + "\r");
@@ -65,9 +69,11 @@ void ExpectStart(const std::string& line, std::string_view expected) {
 TEST_F(MainLoopTest, PlayerFromPresetsToTheSavedSheet) {
   h.folder.Write("korvath.ini", "WORLD=MK\r\nMODE=PLAYER\r\nROLLING METHOD=ENTER\r\n");
   h.keys.Type("15\r16\r17\r12\r10\r11\r");
-  h.keys.Press({kDown, kEnter});                                        // Dwarf
-  h.keys.Press({kEnter, kDown, kDown, kDown, kDown, kEnter, kEsc});     // Fighter and Thief
-  h.keys.Press(kEsc).Type("5000\r");                                    // experience
+  h.keys.Press({kDown, kEnter});                                     // Dwarf
+  h.keys.Press({kEnter, kDown, kDown, kDown, kDown, kEnter, kEsc});  // Fighter and Thief
+  h.keys.Press(kEsc).Type("5000\r");                                 // experience
+  h.keys.Press({kEnter, kEnter, kEsc}).Type("Y");  // Agriculture taken twice, slots left
+  h.keys.Press({kEnter, kEsc}).Type("Y");          // Arquebus, slots left
   h.keys.Press(kEnter, 12).Press(kDown).Press(kEnter, 12).Press(kEsc);  // thieving points
   h.keys.Press({kDown, kEnter});                                        // alignment
   h.keys.Press(kSpace);                                                 // summary
@@ -89,6 +95,13 @@ TEST_F(MainLoopTest, PlayerFromPresetsToTheSavedSheet) {
   ExpectStart(lines[7], "\xBA  World        : The Middle Kingdoms");
   ExpectStart(lines[13], "\xBA  Constitution : 18");  // 17 and the dwarf's +1
   ExpectStart(lines[16], "\xBA  Charisma     : 10");  // 11 and the dwarf's -1
+  const auto proficiencies = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("Weapon Proficiencies :") != std::string::npos;
+  });
+  ASSERT_LT(proficiencies + 4, lines.end());
+  ExpectStart(proficiencies[2],
+              "\xBA  1 Arquebus                         \xB3  2 Agriculture Int +1 ");
+  ExpectStart(proficiencies[4], "\xBA  Slots left : 3                     \xB3  Slots left : 4 ");
   EXPECT_EQ(lines.back()[0], '\xC8');
 }
 
@@ -103,7 +116,8 @@ TEST_F(MainLoopTest, DungeonMasterFromTheMenusToTheSavedSheet) {
   h.keys.Press(kUp, 5).Press({kEnter, kRight, kDown, kEnter});
   for (int i = 0; i < 4; ++i) h.keys.Press({kDown, kEnter, kRight, kDown, kEnter});
   h.keys.Press(kEsc);
-  h.keys.Type("5\r");    // the fighter's level
+  h.keys.Type("5\r");  // the fighter's level
+  LeaveSlotScreens(h.keys);
   h.keys.Press(kEnter);  // alignment
   h.keys.Press(kSpace);  // summary
   h.keys.Type("sir gawain\rY\rN");
@@ -204,7 +218,8 @@ TEST_F(MainLoopTest, DungeonMasterTakesEnteredValuesWithoutRacialAdjustments) {
   h.keys.Press({kEnter, kEsc});             // Fighter
   h.keys.Type("15\r16\r17\r12\r10\r11\r");  // the scores
   h.keys.Type("3\r");                       // the fighter's level
-  h.keys.Press(kEnter);                     // alignment
+  LeaveSlotScreens(h.keys);
+  h.keys.Press(kEnter);                                                            // alignment
   EXPECT_THROW(RunKorvath(h.context(), false), testing_support::ScriptExhausted);  // summary
   EXPECT_TRUE(Shown("Race         : Dwarf"));
   EXPECT_TRUE(Shown("Constitution : 17"));  // no +1 of the dwarf
@@ -233,7 +248,8 @@ TEST_F(MainLoopTest, TheSpellbookIsAskedForAWizardLevelUnlessTheSettingsAnswer) 
     run.keys.Press(kEnter);  // Human
     for (std::uint8_t key : c.classKeys) run.keys.Press(key);
     for (int i = 0; i < 6; ++i) run.keys.Type("12\r");
-    run.keys.Type("3\r");                          // the level
+    run.keys.Type("3\r");  // the level
+    LeaveSlotScreens(run.keys);
     if (c.asked) run.keys.Press({kUp, 'x', 'n'});  // only "Y" or "N" answers
     if (c.spellStep) run.keys.Press(kEnter);       // the step's notice
     EXPECT_THROW(RunKorvath(run.context(), false), testing_support::ScriptExhausted) << c.name;

@@ -13,6 +13,8 @@
 #include "korvath/attributes/values_so_far.h"
 #include "korvath/classes/class_step.h"
 #include "korvath/derivation/derivation_pass.h"
+#include "korvath/proficiencies/proficiency_files.h"
+#include "korvath/proficiencies/proficiency_steps.h"
 #include "korvath/races/race_rules.h"
 #include "korvath/races/race_step.h"
 #include "korvath/thieving/thieving_skills_step.h"
@@ -119,10 +121,25 @@ void Spellbook(const app::Context& context, const CycleState& cycle, Character& 
   if (answer == 'Y') NotAvailable(context, "Spell selection is not available yet !");
 }
 
+// The non-weapon slots, then the weapon slots, each on its catalogue read for the character.
+void SpendProficiencySlots(const app::Context& context, CycleState& cycle, Character& character) {
+  character.nonweaponProficiencies = proficiencies::NonweaponProficiencyStep(
+      context,
+      proficiencies::ReadNonweaponProficiencies(context, character.classes, character.world),
+      character.nonweaponSlotsLeft, character.nonweaponSlotsSpent);
+  cycle.weaponGroups = proficiencies::ReadWeaponGroups(context);
+  character.weaponProficiencies = proficiencies::WeaponProficiencyStep(
+      context,
+      proficiencies::ReadWeaponProficiencies(context, cycle.weaponGroups, character.classes,
+                                             character.race, character.world),
+      character.weaponSlotsLeft, character.weaponSlotsSpent, character.classes, cycle.weaponGroups);
+}
+
 // From the derivation pass to the alignment: the same in modes "P" and "D".
 void FinishNewCharacter(const app::Context& context, CycleState& cycle, Character& character) {
   context.screen.Clear();
   derivation::RunDerivationPass(context, character, cycle.mode);
+  SpendProficiencySlots(context, cycle, character);
   thieving::SetThievingSkills(context, character, cycle.settings.skillMaximum, cycle.mode);
   Spellbook(context, cycle, character);
   character.alignment = alignment::ChooseAlignment(context, character.classes);

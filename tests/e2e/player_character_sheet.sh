@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # korvath makes a whole character in Player mode with real key presses on the shipped data:
-# mode menu, entered scores, race, two classes, experience, thieving points, alignment, summary,
-# name and the save dialogue. The short-form sheet it writes is then read back from the disk.
+# mode menu, entered scores, race, two classes, experience, non-weapon and weapon slots,
+# thieving points, alignment, summary, name and the save dialogue. The short-form sheet it writes is then read back from the disk.
 # Usage: player_character_sheet.sh <korvath binary> <data folder>
 source "$(dirname "$0")/tmux_session.sh"
 KORVATH=$1
@@ -59,6 +59,41 @@ enter_experience() {
   type_text 5000
   wait_text_at 12 7 "Enter XP : 5000"
   press Enter
+}
+
+# Agriculture twice and Animal Handling once; the first Esc is taken back with "N".
+spend_nonweapon_slots() {
+  wait_text_at 3 2 "Remaining Slots :  6"
+  wait_bar_on 5 "Agriculture"
+  press Enter Enter
+  wait_text_at 3 2 "Remaining Slots :  4"
+  press Down
+  wait_bar_on 6 "Animal Handling"
+  press Enter
+  wait_text_at 3 2 "Remaining Slots :  3"
+  press Escape
+  wait_text_at 42 2 "Still slots left ! Are you sure ?"
+  press n
+  wait_text_at 42 2 "                                 " # the question is gone
+  wait_bar_on 5 "Agriculture"
+  press Escape
+  wait_text_at 42 2 "Still slots left ! Are you sure ?"
+  press y
+}
+
+# The fighter specialises in the arquebus (1 + 1 slots) and takes the battle axe.
+spend_weapon_slots() {
+  wait_text_at 3 2 "Remaining Slots :  4"
+  wait_bar_on 5 "Arquebus"
+  press Enter Enter
+  wait_text_at 3 2 "Remaining Slots :  2"
+  press Down
+  wait_bar_on 6 "Axe, Battle"
+  press Enter
+  wait_text_at 3 2 "Remaining Slots :  1"
+  press Escape
+  wait_text_at 42 2 "Still slots left ! Are you sure ? "
+  press y
 }
 
 # Twelve points of five on Pick Pockets and twelve on Open Locks spend all 120.
@@ -119,6 +154,9 @@ check_sheet() {
   sheet_line_starts 2 "Race       : Dwarf "
   sheet_line_is 6 "Class(es)  : Fighter(2),Thief(3)"
   sheet_line_is 7 "World      : The Middle Kingdoms"
+  sheet_has_line "  2 Arquebus(sp)                      │ 2 Agriculture Int +1"
+  sheet_has_line "  1 Axe, Battle                       │ 1 Animal Handling Wis -1"
+  sheet_has_line "  Slots left : 1                      │  Slots left : 3"
   [[ "$(tail -n 1 "$sheet" | od -An -tx1)" == " c8 0d 0a" ]] ||
     fail "the last line is not the single code 200: $(tail -n 1 "$sheet" | od -An -tx1)"
   local added
@@ -135,6 +173,11 @@ sheet_line_is() {
   [[ "$(sheet_line "$1")" == "$2" ]] || fail "sheet line $1 is \"$(sheet_line "$1")\", not \"$2\""
 }
 
+sheet_has_line() {
+  tr -d '\r' <"$SCRATCH/data/$SHEET_NAME" | iconv -f CP437 -t UTF-8 | grep -qxF "$1" ||
+    fail "the sheet has no line \"$1\""
+}
+
 sheet_line_starts() {
   [[ "$(sheet_line "$1")" == "$2"* ]] || fail "sheet line $1 \"$(sheet_line "$1")\" does not start \"$2\""
 }
@@ -147,6 +190,8 @@ enter_scores
 choose_dwarf
 choose_fighter_and_thief
 enter_experience
+spend_nonweapon_slots
+spend_weapon_slots
 spend_thieving_points
 choose_alignment
 leave_summary

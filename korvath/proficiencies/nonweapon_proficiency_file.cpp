@@ -1,0 +1,56 @@
+#include "korvath/proficiencies/nonweapon_proficiency_file.h"
+
+#include "common/text/line_reader.h"
+#include "common/text/trim.h"
+#include "korvath/proficiencies/single_digit.h"
+#include "korvath/races/line_fields.h"
+
+namespace proficiencies {
+namespace {
+
+// The text up to the next ";" after any blanks.
+std::string FieldAfterBlanks(races::FieldCursor& cursor) {
+  cursor.SkipBlanks();
+  return cursor.Before(';');
+}
+
+std::optional<NonweaponProficiencyLine> ParseLine(const std::string& line,
+                                                  const races::LineNotes& note) {
+  races::FieldCursor cursor(line);
+  NonweaponProficiencyLine entry;
+  entry.proficiency.name = races::CutField(cursor.Before(';'), 25, "name", note);
+  entry.worlds = text::TrimRight(races::CutField(FieldAfterBlanks(cursor), 5, "world codes", note));
+  entry.classGroups = races::CutField(FieldAfterBlanks(cursor), 40, "class groups", note);
+  cursor.SkipBlanks();
+  const auto cost = SingleDigit(cursor.Take());
+  if (!cost) {
+    note("cost is not a digit: \"" + entry.proficiency.name + "\" not offered");
+    return std::nullopt;
+  }
+  entry.proficiency.cost = static_cast<std::uint8_t>(*cost);
+  cursor.SkipBlanks();
+  // The check follows the digit directly; it runs to the end of the line.
+  entry.proficiency.checkText = races::CutField(cursor.Rest(), 10, "check", note);
+  return entry;
+}
+
+}  // namespace
+
+std::vector<NonweaponProficiencyLine> ParseNonweaponProficiencies(const std::string& content,
+                                                                  text::Diagnostics* diagnostics) {
+  text::LineReader reader(content, text::kShortLine, "nonwprof.txt", diagnostics);
+  std::vector<NonweaponProficiencyLine> lines;
+  while (auto raw = reader.Next()) {
+    const std::string line = text::RecordStartLine(*raw);
+    if (line.empty()) continue;
+    const races::LineNotes note(reader);
+    if (line.find(';') == std::string::npos) {
+      note("no \";\": line skipped");
+      continue;
+    }
+    if (auto entry = ParseLine(line, note)) lines.push_back(std::move(*entry));
+  }
+  return lines;
+}
+
+}  // namespace proficiencies

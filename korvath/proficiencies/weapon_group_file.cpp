@@ -1,0 +1,33 @@
+#include "korvath/proficiencies/weapon_group_file.h"
+
+#include "common/text/line_reader.h"
+#include "common/text/trim.h"
+#include "korvath/races/line_fields.h"
+
+namespace proficiencies {
+
+constexpr std::size_t kNameLength = 25;
+
+std::vector<WeaponGroup> ParseWeaponGroups(const std::string& content,
+                                           text::Diagnostics* diagnostics) {
+  text::LineReader reader(content, text::kShortLine, "wpgroups.txt", diagnostics);
+  std::vector<WeaponGroup> groups;
+  while (auto raw = reader.Next()) {
+    const std::string line = text::RecordStartLine(*raw);
+    if (line.empty()) continue;
+    const races::LineNotes note(reader);
+    const std::size_t separator = line.find(';');
+    if (separator != std::string::npos) {
+      groups.push_back(
+          {races::CutField(line.substr(0, separator), kNameLength, "group name", note), {}});
+    } else if (groups.empty()) {
+      note("member before the first group line: skipped");
+    } else {
+      // Taken as it stands: blanks before a comment stay part of the name.
+      groups.back().members.push_back(races::CutField(line, kNameLength, "member", note));
+    }
+  }
+  return groups;
+}
+
+}  // namespace proficiencies

@@ -1,0 +1,61 @@
+#include "korvath/proficiencies/weapon_proficiency_file.h"
+
+#include "common/text/line_reader.h"
+#include "common/text/trim.h"
+#include "korvath/proficiencies/single_digit.h"
+#include "korvath/races/line_fields.h"
+
+namespace proficiencies {
+namespace {
+
+// One character after any blanks; then blanks and the field's closing character are passed.
+char CharacterField(races::FieldCursor& cursor) {
+  cursor.SkipBlanks();
+  const char value = cursor.Take();
+  cursor.SkipBlanks();
+  cursor.Take();
+  return value;
+}
+
+// The proficiency of the line; none when a cost is not a single digit.
+std::optional<WeaponProficiencyLine> ParseLine(const std::string& line,
+                                               const races::LineNotes& note) {
+  races::FieldCursor cursor(line);
+  WeaponProficiencyLine entry;
+  entry.proficiency.name = races::CutField(cursor.Before(';'), 25, "name", note);
+  entry.proficiency.size = CharacterField(cursor);
+  entry.worlds = text::TrimRight(races::CutField(cursor.Before(';'), 5, "world codes", note));
+  cursor.SkipBlanks();
+  entry.classGroups = races::CutField(cursor.Before(';'), 40, "class groups", note);
+  const auto cost = SingleDigit(CharacterField(cursor));
+  const auto extraCost = SingleDigit(cursor.Take());
+  if (!cost || !extraCost) {
+    note(std::string(cost ? "extra cost" : "cost") + " is not a digit: \"" +
+         entry.proficiency.name + "\" not offered");
+    return std::nullopt;
+  }
+  entry.proficiency.cost = static_cast<std::uint8_t>(*cost);
+  entry.proficiency.extraCost = static_cast<std::uint8_t>(*extraCost);
+  return entry;
+}
+
+}  // namespace
+
+std::vector<WeaponProficiencyLine> ParseWeaponProficiencies(const std::string& content,
+                                                            text::Diagnostics* diagnostics) {
+  text::LineReader reader(content, text::kShortLine, "weapprof.txt", diagnostics);
+  std::vector<WeaponProficiencyLine> lines;
+  while (auto raw = reader.Next()) {
+    const std::string line = text::RecordStartLine(*raw);
+    if (line.empty()) continue;
+    const races::LineNotes note(reader);
+    if (line.find(';') == std::string::npos) {
+      note("no \";\": line skipped");
+      continue;
+    }
+    if (auto entry = ParseLine(line, note)) lines.push_back(std::move(*entry));
+  }
+  return lines;
+}
+
+}  // namespace proficiencies
