@@ -134,15 +134,18 @@ TEST_F(MainLoopTest, DungeonMasterFromTheMenusToTheSavedSheet) {
   ExpectStart(lines[4], "\xBA  XP           : 16000");
 }
 
-// A human fighter of level 3 in Dungeon Master mode, saved as "Sirgawai.MK".
+// A human fighter of level 3 in Dungeon Master mode with a non-weapon and a weapon
+// proficiency, saved as "Sirgawai.MK".
 void ScriptSavedFighter(testing_support::ScriptedKeyboard& keys) {
   keys.Press(kEnter);          // Human
   keys.Press({kEnter, kEsc});  // Fighter
   for (int i = 0; i < 6; ++i) keys.Type("12\r");
-  keys.Type("3\r");              // the level
-  keys.Press(kEnter);            // alignment
-  keys.Press(kSpace);            // summary
-  keys.Type("sir gawain\rY\r");  // name, save, file name
+  keys.Type("3\r");                      // the level
+  keys.Press({kEnter, kEsc}).Type("Y");  // the first non-weapon proficiency, slots left
+  keys.Press({kEnter, kEsc}).Type("Y");  // the first weapon, slots left
+  keys.Press(kEnter);                    // alignment
+  keys.Press(kSpace);                    // summary
+  keys.Type("sir gawain\rY\r");          // name, save, file name
 }
 
 TEST_F(MainLoopTest, TheSettingPutsThePrintablePageBesideTheCharacterFile) {
@@ -155,6 +158,14 @@ TEST_F(MainLoopTest, TheSettingPutsThePrintablePageBesideTheCharacterFile) {
   const std::string page = h.folder.Read("Sirgawai.MK.html");
   EXPECT_NE(page.find("<h1 class=\"name\">Sir gawain</h1>"), std::string::npos);
   EXPECT_NE(page.find("<span class=\"class-name\">Fighter</span>"), std::string::npos);
+  // The proficiencies the sheet shows, from the shipped data.
+  const std::string sheet = h.folder.Read("Sirgawai.MK");
+  for (const char* taken : {"Agriculture", "Arquebus"}) {
+    EXPECT_NE(sheet.find(taken), std::string::npos) << taken;
+    EXPECT_NE(page.find(std::string("<span class=\"proficiency\">") + taken + "</span>"),
+              std::string::npos)
+        << taken;
+  }
 }
 
 TEST_F(MainLoopTest, WithoutTheSettingNoPageIsWritten) {
