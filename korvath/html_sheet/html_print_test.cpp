@@ -159,28 +159,34 @@ class HtmlPrint : public ::testing::Test {
     return std::regex_search(info, match, line) ? match[1].str() : std::string();
   }
 
-  std::string PdfText(const fs::path& pdf) {
+  // The text of one printed page, laid out as it stands.
+  std::string PdfText(const fs::path& pdf, int page) {
     const fs::path text = folder_.path() / "text.txt";
-    Tool(*pdftotext_, {"-layout", pdf.string(), text.string()});
+    const std::string number = std::to_string(page);
+    Tool(*pdftotext_, {"-layout", "-f", number, "-l", number, pdf.string(), text.string()});
     return folder_.Read("text.txt");
   }
 
-  // Pages, paper and the values a player looks for first.
-  void ExpectPrinted(const character::Character& character, const std::string& stem,
-                     const std::string& pages) {
+  // Pages and paper; the values a player looks for first on the first page, and the whole
+  // spell list on the last (a second page holds it alone).
+  void ExpectPrinted(const character::Character& character, const std::string& stem, int pages) {
     for (const Paper& paper : kPapers) {
       const fs::path pdf = Print(character, stem, paper);
       ASSERT_TRUE(fs::exists(pdf)) << paper.name;
-      EXPECT_EQ(PdfInfo(pdf, "Pages"), pages) << stem << " on " << paper.name;
+      EXPECT_EQ(PdfInfo(pdf, "Pages"), std::to_string(pages)) << stem << " on " << paper.name;
       EXPECT_NE(PdfInfo(pdf, "Page size").find(paper.pdfSize), std::string::npos) << stem;
-      const std::string text = PdfText(pdf);
-      EXPECT_NE(text.find(character.name), std::string::npos) << paper.name;
+      const std::string first = PdfText(pdf, 1);
+      EXPECT_NE(first.find(character.name), std::string::npos) << paper.name;
       for (const classes::ClassEntry& entry : character.classes) {
-        EXPECT_NE(text.find(entry.name), std::string::npos) << entry.name;
+        EXPECT_NE(first.find(entry.name), std::string::npos) << entry.name;
       }
-      EXPECT_TRUE(StandsUnder(text, "HIT POINTS", std::to_string(character.hitPoints))) << text;
+      EXPECT_TRUE(StandsUnder(first, "HIT POINTS", std::to_string(character.hitPoints))) << first;
+      const std::string last = PdfText(pdf, pages);
       for (const spells::SpellEntry& spell : character.spells) {
-        EXPECT_NE(text.find(spell.name), std::string::npos) << spell.name << " on " << paper.name;
+        EXPECT_NE(last.find(spell.name), std::string::npos) << spell.name << " on " << paper.name;
+        if (pages > 1) {
+          EXPECT_EQ(first.find(spell.name), std::string::npos) << spell.name;
+        }
       }
     }
   }
@@ -200,12 +206,12 @@ class HtmlPrint : public ::testing::Test {
 };
 
 TEST_F(HtmlPrint, ATypicalFighterPrintsOnOnePageOfA4AndOfLetter) {
-  ExpectPrinted(PrintedFighter(), "fighter", "1");
+  ExpectPrinted(PrintedFighter(), "fighter", 1);
   Screenshot(PrintedFighter(), "fighter");
 }
 
 TEST_F(HtmlPrint, AMageWithTwentySpellsPrintsOnTwoPages) {
-  ExpectPrinted(PrintedMage(), "mage", "2");
+  ExpectPrinted(PrintedMage(), "mage", 2);
   Screenshot(PrintedMage(), "mage");
 }
 
