@@ -1,6 +1,10 @@
 #include "korvath/batch/data_set.h"
 
 #include "common/worlds/world_file.h"
+#include "korvath/proficiencies/mythos_file.h"
+#include "korvath/proficiencies/nonweapon_proficiency_file.h"
+#include "korvath/proficiencies/weapon_group_file.h"
+#include "korvath/proficiencies/weapon_proficiency_file.h"
 
 namespace batch {
 namespace {
@@ -13,6 +17,18 @@ std::string Content(const files::FileRoot& files, const std::string& name, std::
   return content.value_or("");
 }
 
+// A file whose absence only leaves its list empty.
+std::string Optional(const files::FileRoot& files, const std::string& name) {
+  return files.ReadFile(name).value_or("");
+}
+
+ProficiencyCatalogues ReadProficiencyCatalogues(const files::FileRoot& files) {
+  return {proficiencies::ParseWeaponGroups(Optional(files, "wpgroups.txt")),
+          proficiencies::ParseMythoi(Optional(files, "mythoi.txt")),
+          proficiencies::ParseWeaponProficiencies(Optional(files, "weapprof.txt")),
+          proficiencies::ParseNonweaponProficiencies(Optional(files, "nonwprof.txt"))};
+}
+
 }  // namespace
 
 LoadedDataSet LoadDataSet(const files::FileRoot& files) {
@@ -22,6 +38,7 @@ LoadedDataSet LoadDataSet(const files::FileRoot& files) {
   loaded.data.races = races::ParseRaces(Content(files, "races.txt", error));
   loaded.data.classes = classes::ParseClasses(Content(files, "classes.txt", error));
   loaded.data.names = ParseNames(Content(files, "names.txt", error));
+  loaded.data.proficiencies = ReadProficiencyCatalogues(files);
   if (error.empty() && loaded.data.worlds.empty()) error = "worlds.txt holds no world";
   if (error.empty() && loaded.data.names.empty()) error = "names.txt holds no name";
   return loaded;

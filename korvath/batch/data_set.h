@@ -8,6 +8,7 @@
 #include "common/files/file_root.h"
 #include "common/worlds/world_entry.h"
 #include "korvath/batch/name_list.h"
+#include "korvath/batch/random_proficiencies.h"
 #include "korvath/classes/class_file.h"
 #include "korvath/races/race_file.h"
 
@@ -18,6 +19,7 @@ struct DataSet {
   std::vector<races::RaceFileEntry> races;
   std::vector<classes::ClassFileEntry> classes;
   std::vector<std::string> names;
+  ProficiencyCatalogues proficiencies;  // empty lists for missing files, as the steps have
 };
 
 struct LoadedDataSet {

@@ -7,6 +7,7 @@
 #include "korvath/attributes/master_limits.h"
 #include "korvath/batch/random_attributes.h"
 #include "korvath/batch/random_picks.h"
+#include "korvath/batch/random_proficiencies.h"
 #include "korvath/batch/random_thieving.h"
 #include "korvath/classes/class_combination.h"
 #include "korvath/classes/class_rules.h"
@@ -217,6 +218,7 @@ Character Make(const DataSet& data, const RandomOptions& options,
   attributes::DeriveAbilityModifiers(character, random);
   SetLevels(options, character);
   derivation::DeriveFromLevels(character, random);
+  SpendRandomProficiencySlots(character, data.proficiencies, random);
   SetRandomThievingSkills(character, kSkillMaximum, options.mode, random);
   ChooseAlignment(character, random);
   character.name = data.names[PickIndex(data.names.size(), random)];

@@ -8,6 +8,7 @@
 #include "korvath/alignment/alignment_rules.h"
 #include "korvath/classes/class_combination.h"
 #include "korvath/derivation/levels.h"
+#include "korvath/derivation/proficiency_slots.h"
 #include "korvath/races/race_rules.h"
 #include "korvath/thieving/starting_skills.h"
 
@@ -80,6 +81,19 @@ void ExpectPointsSpent(const Character& c, char mode, const std::string& label) 
   EXPECT_LE(spent, start.points) << label;
 }
 
+// Non-weapon slots spent and left add up to what the classes grant.
+void ExpectSlotsAccountedFor(const Character& c, const std::string& label) {
+  Character granted = c;
+  derivation::SetProficiencySlots(granted);
+  int nonweapon = c.nonweaponSlotsLeft;
+  for (const auto& p : c.nonweaponProficiencies) nonweapon += p.slotsSpent;
+  EXPECT_EQ(nonweapon, granted.nonweaponSlotsLeft) << label;
+  // A specialised weapon that a taken group includes keeps the slot the group holds for it,
+  // so only the slots left are bounded on the weapon side.
+  EXPECT_LE(c.weaponSlotsLeft, granted.weaponSlotsLeft) << label;
+  for (const auto& p : c.weaponProficiencies) EXPECT_GT(p.slotsSpent, 0) << label;
+}
+
 TEST(MakeRandomCharacter, AThousandCharactersInEveryWorldAndModeKeepTheRules) {
   random_source::RandomSource random(2026);
   const DataSet& data = ShippedData();
@@ -95,6 +109,7 @@ TEST(MakeRandomCharacter, AThousandCharactersInEveryWorldAndModeKeepTheRules) {
     EXPECT_EQ(made.character.world.code, options.worldCode);
     ExpectWithinTheRules(made.character, options.mode, label);
     ExpectPointsSpent(made.character, options.mode, label);
+    ExpectSlotsAccountedFor(made.character, label);
   }
 }
 
