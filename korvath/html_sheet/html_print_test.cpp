@@ -121,6 +121,7 @@ class HtmlPrint : public ::testing::Test {
                                           "--disable-background-networking",
                                           "--disable-component-update",
                                           "--disable-sync",
+                                          "--disable-dev-shm-usage",  // a small /dev/shm
                                           "--user-data-dir=" + profile.string()};
     if (::geteuid() == 0) arguments.push_back("--no-sandbox");  // the sandbox refuses root
     arguments.insert(arguments.end(), action.begin(), action.end());
