@@ -12,7 +12,7 @@ std::uint64_t RandomSource::Next() {
   return z ^ (z >> 31);
 }
 
-std::int32_t RandomSource::Below(std::int32_t bound) {
+std::int64_t RandomSource::WideBelow(std::int64_t bound) {
   if (bound <= 0) return 0;
   // Rejection sampling keeps every result equally likely.
   const std::uint64_t range = static_cast<std::uint64_t>(bound);
@@ -21,7 +21,7 @@ std::int32_t RandomSource::Below(std::int32_t bound) {
   do {
     draw = Next();
   } while (draw >= limit);
-  return static_cast<std::int32_t>(draw % range);
+  return static_cast<std::int64_t>(draw % range);
 }
 
 std::int32_t RandomSource::Between(std::int32_t lowest, std::int32_t highest) {

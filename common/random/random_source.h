@@ -10,7 +10,9 @@ class RandomSource {
  public:
   explicit RandomSource(std::uint64_t seed) : state_(seed) {}
   // A uniform number 0 ... bound - 1; 0 when bound <= 0.
-  std::int32_t Below(std::int32_t bound);
+  std::int32_t Below(std::int32_t bound) { return static_cast<std::int32_t>(WideBelow(bound)); }
+  // The same for bounds beyond 32 bits (the weight sums of the spell draw).
+  std::int64_t WideBelow(std::int64_t bound);
   // A uniform number lowest ... highest (inclusive).
   std::int32_t Between(std::int32_t lowest, std::int32_t highest);
   // One die of `sides` faces: 1 ... sides.

@@ -1,5 +1,7 @@
 #include "korvath/batch/data_set.h"
 
+#include "common/spells/school_file.h"
+#include "common/spells/source_file.h"
 #include "common/worlds/world_file.h"
 #include "korvath/proficiencies/mythos_file.h"
 #include "korvath/proficiencies/nonweapon_proficiency_file.h"
@@ -39,6 +41,9 @@ LoadedDataSet LoadDataSet(const files::FileRoot& files) {
   loaded.data.classes = classes::ParseClasses(Content(files, "classes.txt", error));
   loaded.data.names = ParseNames(Content(files, "names.txt", error));
   loaded.data.proficiencies = ReadProficiencyCatalogues(files);
+  loaded.data.spellCatalogue = {spells::ParseSchools(Content(files, "schools.txt", error)),
+                                spells::ParseSources(Content(files, "sources.txt", error)),
+                                Content(files, "spells.txt", error)};
   if (error.empty() && loaded.data.worlds.empty()) error = "worlds.txt holds no world";
   if (error.empty() && loaded.data.names.empty()) error = "names.txt holds no name";
   return loaded;

@@ -9,6 +9,7 @@
 #include "common/worlds/world_entry.h"
 #include "korvath/batch/name_list.h"
 #include "korvath/batch/random_proficiencies.h"
+#include "korvath/batch/random_spellbook.h"
 #include "korvath/classes/class_file.h"
 #include "korvath/races/race_file.h"
 
@@ -20,6 +21,7 @@ struct DataSet {
   std::vector<classes::ClassFileEntry> classes;
   std::vector<std::string> names;
   ProficiencyCatalogues proficiencies;  // empty lists for missing files, as the steps have
+  SpellCatalogueFiles spellCatalogue;
 };
 
 struct LoadedDataSet {

@@ -8,6 +8,7 @@
 #include "korvath/batch/random_attributes.h"
 #include "korvath/batch/random_picks.h"
 #include "korvath/batch/random_proficiencies.h"
+#include "korvath/batch/random_spellbook.h"
 #include "korvath/batch/random_thieving.h"
 #include "korvath/classes/class_combination.h"
 #include "korvath/classes/class_rules.h"
@@ -133,9 +134,9 @@ void CheckOptionsReachable(const DataSet& data, const worlds::WorldEntry& world,
   }
   std::string offers;
   if (!options.raceName.empty()) {
-    const RaceEntry& race = Named(races, options.raceName).front();
-    offers =
-        "; the race offers " + Listed(classes::ClassesOffered(data.classes, world, race, 'D', {}));
+    const std::vector<RaceEntry> named = Named(races, options.raceName);
+    offers = "; the race offers " +
+             Listed(classes::ClassesOffered(data.classes, world, named.front(), 'D', {}));
   }
   std::string joined;
   for (const std::string& name : options.classNames) joined += (joined.empty() ? "" : "/") + name;
@@ -220,6 +221,7 @@ Character Make(const DataSet& data, const RandomOptions& options,
   derivation::DeriveFromLevels(character, random);
   SpendRandomProficiencySlots(character, data.proficiencies, random);
   SetRandomThievingSkills(character, kSkillMaximum, options.mode, random);
+  DrawRandomSpellbook(character, data.spellCatalogue, random);
   ChooseAlignment(character, random);
   character.name = data.names[PickIndex(data.names.size(), random)];
   return character;

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "common/files/file_root.h"
+#include "common/spells/spell_counts.h"
 #include "korvath/alignment/alignment_rules.h"
 #include "korvath/classes/class_combination.h"
 #include "korvath/derivation/levels.h"
 #include "korvath/derivation/proficiency_slots.h"
 #include "korvath/races/race_rules.h"
+#include "korvath/spellbook/spellbook_rules.h"
 #include "korvath/thieving/starting_skills.h"
 
 namespace batch {
@@ -94,6 +97,26 @@ void ExpectSlotsAccountedFor(const Character& c, const std::string& label) {
   for (const auto& p : c.weaponProficiencies) EXPECT_GT(p.slotsSpent, 0) << label;
 }
 
+// A wizard's book holds at most the default number of each level, each spell once; others
+// have none.
+void ExpectSpellbookWithinCounts(const Character& c, const std::string& label) {
+  const int mageLevel = spellbook::MageLevel(c.classes);
+  if (mageLevel == 0) {
+    EXPECT_TRUE(c.spells.empty()) << label;
+    return;
+  }
+  const spells::LevelCounts allowed = spells::DefaultSpellCounts(mageLevel);
+  spells::LevelCounts drawn{};
+  std::set<std::string> names;
+  for (const auto& spell : c.spells) {
+    ++drawn[spell.level - 1];
+    EXPECT_TRUE(names.insert(spell.name).second) << label << spell.name;
+  }
+  for (int level = 0; level < spells::kSpellLevels; ++level) {
+    EXPECT_LE(drawn[level], allowed[level]) << label << " level " << level + 1;
+  }
+}
+
 TEST(MakeRandomCharacter, AThousandCharactersInEveryWorldAndModeKeepTheRules) {
   random_source::RandomSource random(2026);
   const DataSet& data = ShippedData();
@@ -110,6 +133,7 @@ TEST(MakeRandomCharacter, AThousandCharactersInEveryWorldAndModeKeepTheRules) {
     ExpectWithinTheRules(made.character, options.mode, label);
     ExpectPointsSpent(made.character, options.mode, label);
     ExpectSlotsAccountedFor(made.character, label);
+    ExpectSpellbookWithinCounts(made.character, label);
   }
 }
 

@@ -14,10 +14,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::TempFolder;
 
-const char* kDataFiles[] = {"worlds.txt", "races.txt", "classes.txt", "names.txt"};
-
+// The shipped data files (the characters' files are told from them by their names).
 void CopyData(const TempFolder& folder) {
-  for (const char* name : kDataFiles) folder.CopyFrom(fs::path(KORVATH_DATA_DIR) / name, name);
+  for (const auto& entry : fs::directory_iterator(KORVATH_DATA_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".txt")) folder.CopyFrom(entry.path(), name);
+  }
 }
 
 struct Outcome {

@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "common/files/file_root.h"
+#include "common/spells/school_file.h"
+#include "common/spells/source_file.h"
+#include "common/spells/spell_counts.h"
+#include "common/spells/spell_file.h"
 #include "common/text/diagnostics.h"
 #include "common/worlds/world_file.h"
 #include "korvath/batch/name_list.h"
@@ -24,6 +28,7 @@
 #include "korvath/proficiencies/weapon_proficiency_file.h"
 #include "korvath/races/race_file.h"
 #include "korvath/races/race_rules.h"
+#include "korvath/spellbook/spellbook_rules.h"
 
 namespace {
 
@@ -68,6 +73,27 @@ std::vector<ClassFileEntry> ShippedClasses() {
   auto classes = classes::ParseClasses(ShippedFile("classes.txt"), &diagnostics);
   EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
   return classes;
+}
+
+std::vector<spells::SchoolEntry> ShippedSchools() {
+  text::Diagnostics diagnostics;
+  auto schools = spells::ParseSchools(ShippedFile("schools.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  return schools;
+}
+
+std::vector<spells::SourceEntry> ShippedSources() {
+  text::Diagnostics diagnostics;
+  auto sources = spells::ParseSources(ShippedFile("sources.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  return sources;
+}
+
+std::vector<spells::SpellRecord> ShippedSpells() {
+  text::Diagnostics diagnostics;
+  auto spells = spells::ParseSpellRecords(ShippedFile("spells.txt"), &diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  return spells;
 }
 
 std::vector<proficiencies::WeaponGroup> ShippedWeaponGroups() {
@@ -394,6 +420,46 @@ TEST(ShippedClasses, EveryClassIsOpenToSomeRaceInSomeWorld) {
       return c.name == file.entry.name && c.description == file.entry.description;
     });
     EXPECT_TRUE(open) << file.entry.name << " (" << file.worlds << ")";
+  }
+}
+
+TEST(ShippedSpells, EverySpellIsAdmittedInSomeWorldWithEverySourceAndSchool) {
+  const auto worlds = ShippedWorlds();
+  const auto schools = ShippedSchools();
+  const auto sources = ShippedSources();
+  const auto records = ShippedSpells();
+  ASSERT_FALSE(schools.empty());
+  ASSERT_FALSE(sources.empty());
+  ASSERT_FALSE(records.empty());
+  for (const spells::SpellRecord& record : records) {
+    EXPECT_TRUE(std::any_of(worlds.begin(), worlds.end(),
+                            [&](const WorldEntry& world) {
+                              return spells::SpellAdmitted(record, schools, sources, world.code);
+                            }))
+        << record.spell.name << " (" << record.worlds << ", " << record.sourceCode << ")";
+  }
+}
+
+TEST(ShippedSpells, EveryWizardClassGetsItsFirstLevelDefaultInSomeWorld) {
+  const auto worlds = ShippedWorlds();
+  const auto sources = ShippedSources();
+  const std::string content = ShippedFile("spells.txt");
+  const std::int64_t needed = spells::DefaultSpellCounts(1)[0];
+  for (const ClassFileEntry& file : ShippedClasses()) {
+    if (file.entry.group != classes::kWizard) continue;
+    bool served = false;
+    for (const WorldEntry& world : worlds) {
+      if (!races::WorldAdmits(file.worlds, world.code) && !file.worlds.empty()) continue;
+      // The schools the class opposes start switched off.
+      auto schools = ShippedSchools();
+      spellbook::ExcludeOpposedSchools({file.entry}, schools);
+      const auto catalogue = spells::ParseSpells(content, schools, sources, world.code);
+      const auto drawable = std::count_if(
+          catalogue.spells.begin(), catalogue.spells.end(),
+          [](const spells::SpellEntry& spell) { return spell.level == 1 && spell.weight > 0; });
+      served = served || drawable >= needed;
+    }
+    EXPECT_TRUE(served) << file.entry.name << " (" << file.worlds << ")";
   }
 }
 

@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"MulticlassShort", test_characters::Multiclass, false, "multiclass_short.txt"},
         GoldenCase{"PsionicistLong", test_characters::Psionicist, true, "psionicist_long.txt"},
         GoldenCase{"PsionicistShort", test_characters::Psionicist, false, "psionicist_short.txt"},
+        GoldenCase{"MageLong", test_characters::Mage, true, "mage_long.txt"},
+        GoldenCase{"MageShort", test_characters::Mage, false, "mage_short.txt"},
         GoldenCase{"DwarfLong", test_characters::DwarfFighterCleric, true, "dwarf_long.txt"},
         GoldenCase{"DwarfShort", test_characters::DwarfFighterCleric, false, "dwarf_short.txt"},
         GoldenCase{"RangerLong", test_characters::Ranger, true, "ranger_long.txt"},

@@ -149,6 +149,28 @@ inline character::Character Multiclass() {
   return c;
 }
 
+// A single-class mage with a spellbook and nothing else: no thieving skills, notes or
+// proficiencies; a spell name of 40 characters and a source text of 20.
+inline character::Character Mage() {
+  character::Character c;
+  c.name = "Ysolde";
+  c.world = {"The Middle Kingdoms", "MK"};
+  c.race = MakeRace("Human");
+  c.classes = {MakeClass("Mage", classes::kWizard, 5)};
+  c.alignment = "Neutral Good";
+  SetScores(c, {9, 14, 12, 17, 13, 11});
+  SetGrants(c, {0, 0, 35, 110, 5, 0, 1, 0, 0, 0, 0, 80, 85, 0, 0, 6, 75, 14, 0, 0, 100, 4, 0, 0});
+  c.hitPoints = 13;
+  c.thac0 = 19;
+  c.savingThrows = {14, 11, 13, 15, 12};
+  c.experience = 20000;
+  c.wizardSpellsPerLevel = {4, 2, 1};
+  c.spells = {Spell("Magic Missile", 1, "Arcane Codex", 12),
+              Spell("Mordenkainen's Faithful Phantom Guardian", 2, "Tidecaller's Almanac", 7),
+              Spell("Fireball", 3, "Arcane Codex", 179)};
+  return c;
+}
+
 // A psionicist: psionic powers and strength points, no spells and no proficiencies.
 inline character::Character Psionicist() {
   character::Character c;

@@ -262,13 +262,13 @@ TEST_F(MainLoopTest, TheSpellbookIsAskedForAWizardLevelUnlessTheSettingsAnswer) 
     run.keys.Type("3\r");  // the level
     LeaveSlotScreens(run.keys);
     if (c.asked) run.keys.Press({kUp, 'x', 'n'});  // only "Y" or "N" answers
-    if (c.spellStep) run.keys.Press(kEnter);       // the step's notice
+    // Sources, schools, numbers and the spell list, each left as it comes.
+    if (c.spellStep) run.keys.Press(kEsc, 4);
     EXPECT_THROW(RunKorvath(run.context(), false), testing_support::ScriptExhausted) << c.name;
     EXPECT_EQ(run.keys.remaining(), 0u) << c.name;
     EXPECT_TRUE(run.keys.FirstReadShowing("Alignment :").has_value()) << c.name;
-    EXPECT_TRUE(run.keys.FirstReadShowing("Spell selection is not available yet !").has_value() ==
-                c.spellStep)
-        << c.name;
+    EXPECT_EQ(run.keys.FirstReadShowing("Deselect Sources : ").has_value(), c.spellStep) << c.name;
+    EXPECT_EQ(run.keys.FirstReadShowing("Number of Spells :").has_value(), c.spellStep) << c.name;
     const auto question = run.keys.FirstReadShowing("Do you want a spellbook ? ");
     ASSERT_EQ(question.has_value(), c.asked) << c.name;
     if (!c.asked) continue;

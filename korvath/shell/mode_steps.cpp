@@ -1,7 +1,5 @@
 #include "korvath/shell/mode_steps.h"
 
-#include <algorithm>
-
 #include "common/screen/message_box.h"
 #include "korvath/alignment/alignment_step.h"
 #include "korvath/attributes/assign_attributes.h"
@@ -17,6 +15,8 @@
 #include "korvath/proficiencies/proficiency_steps.h"
 #include "korvath/races/race_rules.h"
 #include "korvath/races/race_step.h"
+#include "korvath/spellbook/spell_step.h"
+#include "korvath/spellbook/spellbook_rules.h"
 #include "korvath/thieving/thieving_skills_step.h"
 
 namespace shell {
@@ -101,24 +101,16 @@ bool ChooseClasses(const app::Context& context, CycleState& cycle, Character& ch
   return !character.classes.empty();
 }
 
-int MageLevel(const Character& character) {
-  int level = 0;
-  for (const classes::ClassEntry& entry : character.classes) {
-    if (entry.group == classes::kWizard) level = std::max<int>(level, entry.level);
-  }
-  return level;
-}
-
-// The spellbook question for a character with a wizard level.
+// The spellbook question for a character with a wizard level; "Y" runs the spell step.
 void Spellbook(const app::Context& context, const CycleState& cycle, Character& character) {
-  if (MageLevel(character) == 0) return;
+  if (spellbook::MageLevel(character.classes) == 0) return;
   char answer = cycle.settings.spellbookAnswer;
   if (answer == '-') {
     context.screen.Clear();
     answer = screen::AskYesNo(context, {28, 10, 58, 14, 31, 12}, "Do you want a spellbook ? ",
                               screen::Role::kText);
   }
-  if (answer == 'Y') NotAvailable(context, "Spell selection is not available yet !");
+  if (answer == 'Y') spellbook::SpellStep(context, character);
 }
 
 // The non-weapon slots, then the weapon slots, each on its catalogue read for the character.

@@ -1,0 +1,42 @@
+#include "common/spells/school_file.h"
+
+#include "common/spells/catalogue_fields.h"
+#include "common/text/line_reader.h"
+#include "common/text/trim.h"
+
+namespace spells {
+namespace {
+
+SchoolEntry ParseLine(const std::string& line, const text::LineReader& reader) {
+  SchoolEntry school;
+  CatalogueFields fields(line);
+  const auto name = fields.Next();
+  if (!name) {
+    reader.Report("no \";\": empty name, kept up to level 0");
+    return school;
+  }
+  school.name = text::Trim(CutReported(*name, 20, "name", reader));
+  const auto kept = fields.Next();
+  if (!kept) {
+    reader.Report("kept-up-to level not closed by \";\": 0 taken");
+    return school;
+  }
+  school.keptUpToLevel = InByte(NumberReported(WithoutBlanks(*kept), 0, "kept-up-to level", reader),
+                                "kept-up-to level", reader);
+  return school;
+}
+
+}  // namespace
+
+std::vector<SchoolEntry> ParseSchools(const std::string& content, text::Diagnostics* diagnostics) {
+  text::LineReader reader(content, text::kLongLine, "schools.txt", diagnostics);
+  std::vector<SchoolEntry> schools;
+  while (auto raw = reader.Next()) {
+    const std::string line = text::RecordStartLine(*raw);
+    if (line.empty()) continue;
+    schools.push_back(ParseLine(line, reader));
+  }
+  return schools;
+}
+
+}  // namespace spells

@@ -1,0 +1,42 @@
+#include "common/spells/source_file.h"
+
+#include "common/spells/catalogue_fields.h"
+#include "common/text/line_reader.h"
+#include "common/text/trim.h"
+
+namespace spells {
+namespace {
+
+SourceEntry ParseLine(const std::string& line, const text::LineReader& reader) {
+  SourceEntry source;
+  CatalogueFields fields(line);
+  const auto name = fields.Next();
+  if (!name) {
+    reader.Report("no \";\": empty name and code");
+    return source;
+  }
+  source.name = CutReported(*name, 20, "name", reader);
+  fields.SkipBlanks();
+  const auto code = fields.Next();
+  if (!code) {
+    reader.Report("code not closed by \";\": empty code, the book matches no spell");
+    return source;
+  }
+  source.code = text::TrimRight(CutReported(*code, 5, "code", reader));
+  return source;
+}
+
+}  // namespace
+
+std::vector<SourceEntry> ParseSources(const std::string& content, text::Diagnostics* diagnostics) {
+  text::LineReader reader(content, text::kLongLine, "sources.txt", diagnostics);
+  std::vector<SourceEntry> sources;
+  while (auto raw = reader.Next()) {
+    const std::string line = text::RecordStartLine(*raw);
+    if (line.empty()) continue;
+    sources.push_back(ParseLine(line, reader));
+  }
+  return sources;
+}
+
+}  // namespace spells

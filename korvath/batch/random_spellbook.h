@@ -1,0 +1,25 @@
+#pragma once
+// The spellbook of a random wizard: every source book, the schools its classes do not
+// oppose, the default number of spells per level of its mage level, drawn by weight.
+
+#include <string>
+#include <vector>
+
+#include "common/random/random_source.h"
+#include "common/spells/school_entry.h"
+#include "common/spells/source_entry.h"
+#include "korvath/character/character.h"
+
+namespace batch {
+
+struct SpellCatalogueFiles {
+  std::vector<spells::SchoolEntry> schools;
+  std::vector<spells::SourceEntry> sources;
+  std::string spells;  // the content of spells.txt, filtered per character
+};
+
+// Nothing for a character without a wizard level.
+void DrawRandomSpellbook(character::Character& character, const SpellCatalogueFiles& files,
+                         random_source::RandomSource& random);
+
+}  // namespace batch

@@ -1,0 +1,15 @@
+#pragma once
+// The spell step of korvath: a wizard's spellbook drawn up from the catalogue.
+
+#include "common/app/context.h"
+#include "korvath/character/character.h"
+
+namespace spellbook {
+
+// Sources, then schools (those the classes oppose start switched off), the catalogue of the
+// character's world, the number of spells per level, the random choice and the hand
+// selection; the chosen spells, old and new, replace the character's spells. An empty
+// catalogue leaves them as they were.
+void SpellStep(const app::Context& context, character::Character& character);
+
+}  // namespace spellbook

@@ -1,0 +1,125 @@
+#include "lumeric/spellbook_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "common/app/context.h"
+#include "common/testing/harness.h"
+#include "common/testing/random_keyboard.h"
+
+namespace lumeric {
+namespace {
+
+using namespace screen::keys;
+using testing_support::Harness;
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(LUMERIC_TESTDATA_DIR) + "/" + name, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+std::string SpellRecord(const std::string& name, int level, const std::string& source, int page) {
+  return name + ";Alteration;" + std::to_string(level) + ";;\nAC;" + source + ";" +
+         std::to_string(page) + ";1;\n";
+}
+
+const std::string kMissile = SpellRecord("Magic Missile", 1, "Arcane Compendium", 12);
+const std::string kLong = SpellRecord(std::string(40, 'A'), 3, "Tome of the Deep \x82", 7);
+const std::string kWall = SpellRecord("Wall of Fire", 4, "X", 215);
+
+class LumericTest : public ::testing::Test {
+ protected:
+  LumericTest() {
+    h.folder.Write("worlds.txt", "The Middle Kingdoms;MK;\nSunscorched Wastes;DS;\n");
+    h.folder.Write("sources.txt", "Arcane Compendium;AC;\n");
+    h.folder.Write("schools.txt", "Alteration;0;\n");
+  }
+  // World, sources, schools, mage level 7, the numbers, the spell list.
+  void PressThroughTheScreens() {
+    h.keys.Press({kEnter, kEsc, kEsc}).Type("7").Press({kEnter, kEsc, kEsc});
+  }
+  Harness h;
+};
+
+TEST_F(LumericTest, DrawsUpANewBookFromTheCatalogue) {
+  h.folder.Write("spells.txt", kMissile + kLong + kWall);
+  PressThroughTheScreens();
+  DrawUpSpellbook(h.context(), {.fileName = "BOOK.TXT", .unusable = false});
+  EXPECT_EQ(h.folder.Read("BOOK.TXT"), Fixture("three_spells.txt"));
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  EXPECT_TRUE(h.keys.FirstReadShowing("Mage-Level : "));
+}
+
+TEST_F(LumericTest, AnUpdateKeepsTheOldSpellsFixedAndSkipsTheFileQuestion) {
+  h.folder.Write("spells.txt", kMissile + kWall);
+  PressThroughTheScreens();
+  DrawUpSpellbook(h.context(), {.fileName = "BOOK.TXT", .unusable = false});
+  const std::string first = h.folder.Read("BOOK.TXT");
+
+  // The catalogue has grown; the old spells come back chosen, and Enter cannot drop one.
+  h.folder.Write("spells.txt", kMissile + kLong + kWall);
+  h.keys.Press({kEnter, kEsc, kEsc}).Type("7").Press({kEnter, kEsc});
+  h.keys.Press(kEnter).Press(kEsc);  // Enter on "Magic Missile", the first entry
+  DrawUpSpellbook(h.context(), {.fileName = "BOOK.TXT", .update = true, .unusable = false});
+  EXPECT_NE(first, h.folder.Read("BOOK.TXT"));
+  EXPECT_EQ(h.folder.Read("BOOK.TXT"), Fixture("three_spells.txt"));
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  EXPECT_FALSE(h.keys.FirstReadShowing("File exists"));
+}
+
+TEST_F(LumericTest, AnExistingBookIsAskedAboutAndAnotherNameTaken) {
+  h.folder.Write("spells.txt", kMissile);
+  h.folder.Write("BOOK.TXT", "kept\r\n");
+  PressThroughTheScreens();
+  h.keys.Press('n').Type("NEW.TXT").Press(kEnter);
+  DrawUpSpellbook(h.context(), {.fileName = "BOOK.TXT", .unusable = false});
+  EXPECT_EQ(h.folder.Read("BOOK.TXT"), "kept\r\n");
+  EXPECT_TRUE(h.folder.Exists("NEW.TXT"));
+}
+
+TEST_F(LumericTest, AnEmptyCatalogueWritesNothing) {
+  h.folder.Write("spells.txt", SpellRecord("Elsewhere", 1, "Arcane Compendium", 1).replace(
+                                   std::string("Elsewhere;Alteration;1;").size(), 0, "DS"));
+  h.keys.Press({kEnter, kEsc, kEsc});  // the first world, MK, admits no spell
+  DrawUpSpellbook(h.context(), {.fileName = "BOOK.TXT", .unusable = false});
+  EXPECT_FALSE(h.folder.Exists("BOOK.TXT"));
+  EXPECT_EQ(h.keys.remaining(), 0u);
+}
+
+TEST_F(LumericTest, AMissingCatalogueFileEndsTheProgramWithItsMessage) {
+  h.keys.Press({kEnter, kEsc, kEsc, 'x'});
+  EXPECT_THROW(DrawUpSpellbook(h.context(), {.fileName = "BOOK.TXT", .unusable = false}),
+               app::ProgramEnd);
+  EXPECT_TRUE(h.keys.FirstReadShowing("SPELLS.TXT is missing !"));
+  EXPECT_FALSE(h.folder.Exists("BOOK.TXT"));
+}
+
+// Random keys may switch the one book or school off (no book then), but every run ends,
+// and a book that is written is a whole one.
+TEST_F(LumericTest, RandomKeysAlwaysEnd) {
+  h.folder.Write("spells.txt", kMissile + kLong + kWall);
+  int written = 0;
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    Harness run;
+    for (const char* name : {"worlds.txt", "sources.txt", "schools.txt", "spells.txt"}) {
+      run.folder.Write(name, h.folder.Read(name));
+    }
+    testing_support::RandomKeyboard keys(
+        run.screen, {.seed = seed,
+                     .randomKeys = 400,
+                     .leaving = {kEnter, kEsc, kEsc, '5', kEnter, kEsc, kEsc, 'Y', 'Y'}});
+    DrawUpSpellbook(run.ContextWith(keys), {.fileName = "BOOK.TXT", .unusable = false});
+    if (!run.folder.Exists("BOOK.TXT")) continue;
+    ++written;
+    const std::string book = run.folder.Read("BOOK.TXT");
+    EXPECT_EQ(book.substr(book.size() - 80, 1), "\xC8") << seed;
+  }
+  EXPECT_GT(written, 0);
+}
+
+}  // namespace
+}  // namespace lumeric
