@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 
 #include "common/screen/keyboard.h"
 #include "common/testing/harness.h"
@@ -166,6 +167,34 @@ TEST_F(MainLoopTest, TheSettingPutsThePrintablePageBesideTheCharacterFile) {
               std::string::npos)
         << taken;
   }
+}
+
+TEST_F(MainLoopTest, ThePrintablePageOfAMageListsTheSpellbookOfTheSheet) {
+  h.folder.Write("korvath.ini",
+                 "WORLD=MK\r\nMODE=DM\r\nROLLING METHOD=ENTER\r\nSPELLBOOK=Y\r\nHTML SHEET=Y\r\n");
+  h.keys.Press(kEnter);                               // Human
+  h.keys.Press({kDown, kDown, kDown, kEnter, kEsc});  // Mage
+  for (int i = 0; i < 6; ++i) h.keys.Type("12\r");
+  h.keys.Type("3\r");  // the level
+  LeaveSlotScreens(h.keys);
+  h.keys.Press(kEsc, 4);  // sources, schools, numbers and the drawn spell list as they come
+  h.keys.Press(kEnter);   // alignment
+  h.keys.Press(kSpace);   // summary
+  h.keys.Type("merlin\rY\r");
+  h.keys.Type("N");
+  RunKorvath(h.context(), false);
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  ASSERT_EQ(NewFiles(), (std::vector<std::string>{"Merlin.MK", "Merlin.MK.html"}));
+  const std::string sheet = h.folder.Read("Merlin.MK");
+  const std::string page = h.folder.Read("Merlin.MK.html");
+  const std::regex spellName("<td class=\"spell-name\">([^<]*)</td>");
+  std::size_t spells = 0;
+  for (std::sregex_iterator it(page.begin(), page.end(), spellName), end; it != end; ++it) {
+    ++spells;
+    EXPECT_NE(sheet.find("\xBA " + (*it)[1].str() + " "), std::string::npos) << (*it)[1];
+  }
+  EXPECT_GT(spells, 0u);
+  EXPECT_NE(page.find("<td class=\"spell-source\">"), std::string::npos);
 }
 
 TEST_F(MainLoopTest, WithoutTheSettingNoPageIsWritten) {
