@@ -1,0 +1,69 @@
+#include "tools/spellconv/old_spells.h"
+
+#include "common/text/line_reader.h"
+#include "common/text/trim.h"
+
+namespace tools {
+namespace {
+
+constexpr std::string_view kNameBlanks = "          ";
+// An empty source text of twenty blanks and an empty page of five, each with its ";".
+constexpr std::string_view kNoSourceTextOrPage = "                    ;     ;";
+static_assert(kNameBlanks.size() == 10 && kNoSourceTextOrPage.size() == 27);
+
+// The position just after the n-th ";" from `from`, or none.
+std::size_t AfterSeparators(std::string_view line, std::size_t from, int count) {
+  std::size_t at = from;
+  for (int i = 0; i < count; ++i) {
+    const std::size_t found = line.find(';', at);
+    if (found == std::string_view::npos) return std::string_view::npos;
+    at = found + 1;
+  }
+  return at;
+}
+
+std::string WithNameBlanks(std::string_view line) {
+  std::string widened(line);
+  const std::size_t semicolon = widened.find(';');
+  if (semicolon != std::string::npos) widened.insert(semicolon, kNameBlanks);
+  return widened;
+}
+
+bool IsSpellLine(std::string_view line) {
+  return text::RecordStartLine(line).find(';') != std::string::npos;
+}
+
+}  // namespace
+
+SpellLines SplitOldSpellLine(std::string_view line) {
+  const std::string widened = WithNameBlanks(line);
+  const std::string_view whole = widened;
+  const std::size_t afterWorld = AfterSeparators(whole, 0, 4);
+  if (afterWorld == std::string_view::npos) {
+    return {widened, std::string(kNoSourceTextOrPage)};
+  }
+  const std::size_t afterSource = AfterSeparators(whole, afterWorld, 1);
+  const std::string_view source = whole.substr(afterWorld, afterSource - afterWorld);
+  const std::string_view rest =
+      afterSource == std::string_view::npos ? std::string_view() : whole.substr(afterSource);
+  return {std::string(whole.substr(0, afterWorld)),
+          std::string(source) + std::string(kNoSourceTextOrPage) + std::string(rest)};
+}
+
+Conversion ConvertOldSpells(const std::string& input) {
+  text::LineReader reader(input, text::kLongLine);
+  Conversion conversion;
+  while (auto line = reader.Next()) {
+    if (line->empty()) continue;
+    if (line->front() == '#' || !IsSpellLine(*line)) {
+      AppendLine(conversion.output, *line);
+      continue;
+    }
+    const SpellLines spell = SplitOldSpellLine(*line);
+    AppendLine(conversion.output, spell.first);
+    AppendLine(conversion.output, spell.second);
+  }
+  return conversion;
+}
+
+}  // namespace tools

@@ -1,0 +1,25 @@
+#pragma once
+// spellconv: the old one-line spell list to the two lines per spell of spells.txt.
+
+#include <string>
+#include <string_view>
+
+#include "tools/common/conversion.h"
+
+namespace tools {
+
+struct SpellLines {
+  std::string first;   // name (with ten blanks added before its ";"), schools, level, world
+  std::string second;  // source code, the empty source text and page, then the rest
+};
+
+// Splits an old line at its first five ";". With fewer, the missing pieces are empty: the
+// first line holds what there is up to the fourth ";", the second begins with what is left.
+SpellLines SplitOldSpellLine(std::string_view line);
+
+// Comment lines are copied, empty lines dropped, every spell line split in two. A line that
+// the spell reader could never take as a spell (no ";" before its comment) is copied as it
+// stands, so that it does not pair the lines after it wrongly.
+Conversion ConvertOldSpells(const std::string& input);
+
+}  // namespace tools
