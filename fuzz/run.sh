@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (ASan and UBSan) and runs each over its corpus.
 #   fuzz/run.sh SECONDS [NAME...]     NAME is a target without "_fuzz"; default: every target
+# Environment: KORVATH_FUZZ_BUILD_DIR (build-fuzz), KORVATH_FUZZ_JOBS (4 targets at once),
+# KORVATH_FUZZ_MAX_LEN (65536 bytes).
 # Each corpus lives in $build/corpus/NAME (kept between runs, so longer runs grow it) and is
 # seeded from the files that fuzz/seeds/NAME.txt lists. Crashes and hangs are written to
 # $build/artifacts/. Exit code 1 when any target found a crash, a hang or a leak.
@@ -10,6 +12,9 @@ seconds=${1:-10}
 shift || true
 build=${KORVATH_FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${KORVATH_FUZZ_JOBS:-4}
+# The longest input tried; shorter inputs run faster (the seeds of whole data files are
+# longer and are then cut).
+max_len=${KORVATH_FUZZ_MAX_LEN:-65536}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKORVATH_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -34,7 +39,7 @@ run_one() {
     done <"fuzz/seeds/$name.txt"
   fi
   "$build/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=65536 -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
+    -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
     "$corpus" >"$build/logs/$name.log" 2>&1
 }
 

@@ -12,6 +12,7 @@
 #include "common/files/file_root.h"
 #include "common/random/random_source.h"
 #include "common/screen/colour_scheme.h"
+#include "common/screen/message_box.h"
 #include "common/screen/screen.h"
 #include "common/terminal/curses_terminal.h"
 #include "korvath/batch/random_run.h"
@@ -26,8 +27,11 @@ int Run(const shell::CommandLine& line) {
   random_source::RandomSource random(line.seed.value_or(random_source::ClockSeed()));
   try {
     terminal::CursesTerminal terminal(screen);
-    const screen::ColourScheme scheme = screen::LoadColours(files);
+    screen::ColourScheme scheme;  // the defaults until colour.ini is read
     app::Context context{screen, terminal, scheme, random, files};
+    files.SetRefusalNotice(
+        [&context](const std::string& message) { screen::ShowErrorOver(context, message); });
+    scheme = screen::LoadColours(files);
     try {
       shell::RunKorvath(context, line.ignoreSettings);
     } catch (const app::ProgramEnd&) {

@@ -10,6 +10,7 @@
 #include "common/files/file_root.h"
 #include "common/random/random_source.h"
 #include "common/screen/colour_scheme.h"
+#include "common/screen/message_box.h"
 #include "common/screen/screen.h"
 #include "common/terminal/curses_terminal.h"
 #include "lumeric/spellbook_arguments.h"
@@ -35,8 +36,11 @@ int Run(const lumeric::SpellbookArguments& arguments, std::uint64_t seed) {
   random_source::RandomSource random(seed);
   try {
     terminal::CursesTerminal terminal(screen);
-    const screen::ColourScheme scheme = screen::LoadColours(files);
+    screen::ColourScheme scheme;  // the defaults until colour.ini is read
     app::Context context{screen, terminal, scheme, random, files};
+    files.SetRefusalNotice(
+        [&context](const std::string& message) { screen::ShowErrorOver(context, message); });
+    scheme = screen::LoadColours(files);
     try {
       lumeric::DrawUpSpellbook(context, arguments);
     } catch (const app::ProgramEnd&) {

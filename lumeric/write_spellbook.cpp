@@ -1,5 +1,6 @@
 #include "lumeric/write_spellbook.h"
 
+#include "common/files/file_name.h"
 #include "common/screen/edit_line.h"
 #include "common/screen/message_box.h"
 #include "lumeric/spellbook_file.h"
@@ -34,7 +35,7 @@ void ShowFailure(const app::Context& context, const std::string& message) {
 // Why the name cannot be written to; empty when it can be tried.
 std::string Refusal(const std::string& fileName) {
   if (fileName.empty()) return "Please enter a file name !";
-  if (fileName.find_first_of("/\\") != std::string::npos || fileName == "." || fileName == "..") {
+  if (!files::IsNameInFolder(fileName)) {
     return "A file name names a file of this folder !";
   }
   return {};

@@ -1,34 +1,53 @@
 #include "common/files/file_root.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+
+#include "common/text/trim.h"
 
 namespace files {
-
-bool FileRoot::FileExists(const std::string& name) const {
-  std::string cut = name.substr(0, 12);
-  if (cut.empty()) return false;
-  std::ifstream in(PathOf(cut), std::ios::binary);
-  return in.is_open() && !std::filesystem::is_directory(PathOf(cut));
-}
-
-std::optional<std::string> FileRoot::ReadFile(const std::string& name) const {
-  if (name.empty() || std::filesystem::is_directory(PathOf(name))) return std::nullopt;
-  std::ifstream in(PathOf(name), std::ios::binary);
-  if (!in.is_open()) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) throw FileError(name, std::strerror(errno));
-  return content.str();
-}
-
 namespace {
+
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+constexpr std::size_t kRandomPartLength = 6;  // mkstemp's XXXXXX
+
+// Closes a descriptor when it leaves scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::string Reason() {
+  return std::strerror(errno);
+}
+
+// Reads at most `most` + 1 bytes, so that a file that grows past the limit shows it.
+std::string ReadUpTo(int fd, std::size_t most, const std::string& name) {
+  std::string content;
+  char buffer[65536];
+  while (content.size() <= most) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw FileError(name, Reason());
+    if (n == 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  return content;
+}
 
 std::string WriteAll(int fd, const std::string& content) {
   std::size_t done = 0;
@@ -36,30 +55,110 @@ std::string WriteAll(int fd, const std::string& content) {
     ssize_t n = ::write(fd, content.data() + done, content.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return std::strerror(errno);
+      return Reason();
     }
     done += static_cast<std::size_t>(n);
   }
-  return ::fsync(fd) == 0 ? std::string() : std::strerror(errno);
+  return ::fsync(fd) == 0 ? std::string() : Reason();
+}
+
+// The permissions the saved file gets: those of the file it replaces, else those of a new
+// file under the user's umask.
+mode_t ModeFor(const std::string& target) {
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    return existing.st_mode & 07777;
+  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// Removes the temporary files earlier saves of the same target left when they were
+// interrupted before their rename.
+void RemoveLeftovers(const std::filesystem::path& folder, const std::string& prefix) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() != prefix.size() + kRandomPartLength || name.compare(0, prefix.size(), prefix))
+      continue;
+    const std::string path = (folder / name).string();
+    struct stat found {};
+    if (::lstat(path.c_str(), &found) == 0 && S_ISREG(found.st_mode)) ::unlink(path.c_str());
+  }
+  ::closedir(dir);
+}
+
+// Makes the rename durable. A file system that cannot sync a folder says EINVAL.
+std::string SyncFolder(const std::filesystem::path& folder) {
+  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0) return Reason();
+  if (::fsync(dir.get()) != 0 && errno != EINVAL) return Reason();
+  return std::string();
 }
 
 }  // namespace
 
+std::string TemporaryPrefix(const std::string& target) {
+  return "." + target + ".korvath-save.";
+}
+
+void FileRoot::Refuse(const std::string& name, const std::string& reason) const {
+  if (notice_) notice_(text::UpperText(name) + " " + reason);
+}
+
+bool FileRoot::FileExists(const std::string& name) const {
+  const std::string cut = name.substr(0, 12);
+  if (cut.empty()) return false;
+  Descriptor fd(::open(PathOf(cut).c_str(), kReadFlags));
+  struct stat found {};
+  return fd.get() >= 0 && ::fstat(fd.get(), &found) == 0 && !S_ISDIR(found.st_mode);
+}
+
+std::optional<std::string> FileRoot::ReadFile(const std::string& name) const {
+  if (name.empty()) return std::nullopt;
+  // A FIFO opened without O_NONBLOCK would wait for a writer; a device is never read.
+  Descriptor fd(::open(PathOf(name).c_str(), kReadFlags));
+  if (fd.get() < 0) return std::nullopt;
+  struct stat found {};
+  if (::fstat(fd.get(), &found) != 0) throw FileError(name, Reason());
+  if (!S_ISREG(found.st_mode)) {
+    Refuse(name, S_ISDIR(found.st_mode) ? "is a folder, not a file !" : "is not a regular file !");
+    return std::nullopt;
+  }
+  const std::string tooLarge = "is larger than 16 MB !";
+  if (static_cast<std::uintmax_t>(found.st_size) > kMostBytesRead) {
+    Refuse(name, tooLarge);
+    return std::nullopt;
+  }
+  std::string content = ReadUpTo(fd.get(), kMostBytesRead, name);
+  if (content.size() > kMostBytesRead) {
+    Refuse(name, tooLarge);
+    return std::nullopt;
+  }
+  return content;
+}
+
 std::string FileRoot::WriteFileAtomically(const std::string& name,
                                           const std::string& content) const {
-  std::string target = PathOf(name).string();
-  std::string temp = target + ".XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return std::strerror(errno);
-  // mkstemp makes the file private; a sheet is an ordinary user file.
-  ::fchmod(fd, 0644);
-  std::string failure = WriteAll(fd, content);
-  if (::close(fd) != 0 && failure.empty()) failure = std::strerror(errno);
-  if (failure.empty() && ::rename(temp.c_str(), target.c_str()) != 0) {
-    failure = std::strerror(errno);
+  const std::filesystem::path targetPath = PathOf(name);
+  const std::filesystem::path folder = targetPath.parent_path();
+  const std::string prefix = TemporaryPrefix(targetPath.filename().string());
+  const std::string target = targetPath.string();
+  RemoveLeftovers(folder, prefix);
+  std::string temp = (folder / (prefix + "XXXXXX")).string();
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return Reason();
+  std::string failure = ::fchmod(fd, ModeFor(target)) == 0 ? std::string() : Reason();
+  if (failure.empty()) failure = WriteAll(fd, content);
+  if (::close(fd) != 0 && failure.empty()) failure = Reason();
+  if (failure.empty() && ::rename(temp.c_str(), target.c_str()) != 0) failure = Reason();
+  if (!failure.empty()) {
+    ::unlink(temp.c_str());
+    return failure;
   }
-  if (!failure.empty()) ::unlink(temp.c_str());
-  return failure;
+  return SyncFolder(folder);
 }
 
 }  // namespace files

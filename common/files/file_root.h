@@ -2,7 +2,9 @@
 // All file access of the programs, rooted at one folder (the working folder, or a
 // temporary folder in tests). No operation goes through a shell.
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,23 +18,44 @@ class FileError : public std::runtime_error {
       : std::runtime_error(name + ": " + reason) {}
 };
 
+// The most a file is read: far above any data file, sheet or method file (the largest
+// shipped data file holds about 31 KB), small enough to hold in memory.
+constexpr std::size_t kMostBytesRead = 16 * 1024 * 1024;
+
+// Shown when a file that exists is not read (a FIFO, a device, a folder, too large): one
+// line naming the file and the reason.
+using RefusalNotice = std::function<void(const std::string& message)>;
+
 class FileRoot {
  public:
   explicit FileRoot(std::filesystem::path root) : root_(std::move(root)) {}
 
+  // Where a refused read is told; without one a refusal is silent.
+  void SetRefusalNotice(RefusalNotice notice) { notice_ = std::move(notice); }
+
   // True when the file can be opened for reading; the name is cut to 12 characters
-  // and an empty name never exists.
+  // and an empty name never exists. Never blocks (a FIFO counts as existing).
   bool FileExists(const std::string& name) const;
-  // The whole file as bytes; none when it cannot be opened. A read failure on an open
-  // file throws FileError.
+  // The whole file as bytes; none when it does not exist, cannot be opened, or is refused:
+  // only a regular file of at most kMostBytesRead bytes is read, anything else is told to
+  // the refusal notice first. A read failure on an open file throws FileError.
   std::optional<std::string> ReadFile(const std::string& name) const;
-  // Writes the whole content to a temporary file in the same folder and renames it over
-  // the target. Returns an empty text on success, else the system's reason.
+  // Writes the whole content to a temporary file of the program's own in the same folder,
+  // syncs it, renames it over the target and syncs the folder. An existing target keeps
+  // its permissions; leftovers of earlier interrupted saves of the same target are removed.
+  // Returns an empty text on success, else the system's reason.
   std::string WriteFileAtomically(const std::string& name, const std::string& content) const;
   std::filesystem::path PathOf(const std::string& name) const { return root_ / name; }
 
  private:
+  void Refuse(const std::string& name, const std::string& reason) const;
+
   std::filesystem::path root_;
+  RefusalNotice notice_;
 };
+
+// The start of the temporary name a save of `target` (a bare file name) uses; six
+// random characters follow it.
+std::string TemporaryPrefix(const std::string& target);
 
 }  // namespace files

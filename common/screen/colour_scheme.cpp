@@ -4,14 +4,16 @@
 
 namespace screen {
 
-ColourScheme LoadColours(const files::FileRoot& files) {
+ColourScheme ColoursFromBytes(std::string_view bytes) {
   ColourScheme scheme;
-  if (!files.FileExists("colour.ini")) return scheme;
-  std::string bytes = files.ReadFile("colour.ini").value_or("");
   for (std::size_t i = 0; i < bytes.size() && i < ColourScheme::kDefaults.size(); ++i) {
     scheme.at(static_cast<int>(i)) = static_cast<std::uint8_t>(bytes[i]);
   }
   return scheme;
+}
+
+ColourScheme LoadColours(const files::FileRoot& files) {
+  return ColoursFromBytes(files.ReadFile("colour.ini").value_or(""));
 }
 
 }  // namespace screen

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace files {
 class FileRoot;
@@ -40,6 +41,8 @@ class ColourScheme {
   std::array<std::uint8_t, 15> colours_;
 };
 
+// The colours of colour.ini's bytes: the first fifteen; colours it lacks keep their defaults.
+ColourScheme ColoursFromBytes(std::string_view bytes);
 // From colour.ini when it exists; bytes it lacks keep their defaults.
 ColourScheme LoadColours(const files::FileRoot& files);
 

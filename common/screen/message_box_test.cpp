@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/screen/key_input.h"
 #include "common/testing/harness.h"
 
@@ -35,6 +37,25 @@ TEST(YesNo, AskShowsTheQuestionInThePromptColour) {
   EXPECT_EQ(AskYesNo(h.context(), {28, 10, 56, 14, 30, 12}, "Roll another character ? "), 'N');
   EXPECT_EQ(h.Text(30, 12, 25), "Roll another character ? ");
   EXPECT_EQ(h.Attribute(30, 12), h.scheme[Role::kPrompt]);
+}
+
+TEST(MessageBox, AnErrorOverTheScreenLeavesItAsItWas) {
+  Harness h;
+  for (int y = 1; y <= kRows; ++y) h.screen.WriteAt(1, y, std::string(kColumns, 'x'));
+  h.screen.SetTextColour(14);
+  h.screen.GotoXY(5, 6);
+  h.screen.SetCursorShape(CursorShape::kInsert);
+  const Page before = h.screen.cells();
+  h.keys.Press('k');
+  ShowErrorOver(h.context(), "RACES.TXT is not a regular file !");
+  const Page& shown = h.keys.PageAtRead(0);
+  EXPECT_EQ(testing_support::TextOf(shown, 24, 12, 33), "RACES.TXT is not a regular file !");
+  EXPECT_EQ(testing_support::TextOf(shown, 22, 11, 37), std::string(37, ' '));  // blanked inside
+  EXPECT_EQ(testing_support::AttributeOf(shown, 24, 12), h.scheme[Role::kError]);
+  EXPECT_EQ(h.screen.cells(), before);
+  EXPECT_EQ(h.screen.textColour(), 14);
+  EXPECT_EQ(h.screen.cursorX(), 5);
+  EXPECT_EQ(h.screen.cursorShape(), CursorShape::kInsert);
 }
 
 }  // namespace

@@ -20,7 +20,11 @@ const Cell& Screen::At(int x, int y) const {
 }
 
 void Screen::SetCell(int x, int y, Cell cell) {
-  if (OnPage(x, y)) cells_[IndexOf(x, y)] = cell;
+  if (OnPage(x, y)) {
+    cells_[IndexOf(x, y)] = cell;
+  } else {
+    ++offPageWrites_;
+  }
 }
 
 std::uint8_t Screen::CurrentAttribute() const {
@@ -30,7 +34,10 @@ std::uint8_t Screen::CurrentAttribute() const {
 
 void Screen::Write(std::string_view text) {
   for (char c : text) {
-    if (cursorY_ > kRows) return;
+    if (cursorY_ > kRows) {
+      offPageWrites_ += 1;
+      return;
+    }
     SetCell(cursorX_, cursorY_, {static_cast<std::uint8_t>(c), CurrentAttribute()});
     if (++cursorX_ > kColumns) {
       cursorX_ = 1;

@@ -57,6 +57,9 @@ class Screen {
   void SaveScreen(int slot);
   void RestoreScreen(int slot);
 
+  // How many writes fell off the page (and were dropped): none on a correct screen.
+  int offPageWrites() const { return offPageWrites_; }
+
   // The characters of one row (1-based) from column `from` for `length` columns.
   std::string TextAt(int x, int y, int length) const;
 
@@ -68,6 +71,7 @@ class Screen {
   int cursorX_ = 1;
   int cursorY_ = 1;
   CursorShape cursorShape_ = CursorShape::kHidden;
+  int offPageWrites_ = 0;
 };
 
 // Renders the page as 25 UTF-8 lines, for failure messages and golden screens.

@@ -1,6 +1,8 @@
 #include "common/spells/catalogue_reading.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "common/screen/key_input.h"
 #include "common/screen/message_box.h"
@@ -15,14 +17,15 @@ namespace {
 // screen is cleared when `clearAfter`) and ends the program.
 std::string ContentOrEnd(const app::Context& context, const std::string& name,
                          const screen::Box& box, const char* message, bool clearAfter) {
-  if (!context.files.FileExists(name)) {
+  std::optional<std::string> content = context.files.ReadFile(name);
+  if (!content) {
     context.screen.Clear();
     screen::DrawMessage(context, box, message, screen::Role::kError);
     screen::WaitAnyKey(context.keyboard);
     if (clearAfter) context.screen.Clear();
     throw app::ProgramEnd{};
   }
-  return context.files.ReadFile(name).value_or("");
+  return *std::move(content);
 }
 
 }  // namespace

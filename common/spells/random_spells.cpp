@@ -4,39 +4,31 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/spells/weight_tree.h"
+
 namespace spells {
 namespace {
 
-// The weight the unchosen spells of a level still carry.
-std::int64_t UnchosenWeight(const std::vector<SpellEntry>& spells, int level) {
-  std::int64_t sum = 0;
-  for (const SpellEntry& spell : spells) {
-    if (spell.level == level && !spell.chosen) sum += spell.weight;
-  }
-  return sum;
-}
-
-// The unchosen spell of the level at which the running weight sum reaches `r` (1 ... sum).
-SpellEntry& SpellAtWeight(std::vector<SpellEntry>& spells, int level, std::int64_t r) {
-  std::int64_t sum = 0;
-  SpellEntry* last = nullptr;
-  for (SpellEntry& spell : spells) {
-    if (spell.level != level || spell.chosen || spell.weight == 0) continue;
-    sum += spell.weight;
-    last = &spell;
-    if (sum >= r) break;
-  }
-  return *last;
-}
-
 // Drawing among the unchosen spells only gives each the same chance as drawing among all
 // of the level and drawing again whenever a chosen one comes up, but never draws in vain.
+// The drawn spell is the first unchosen one of the level, in file order, at which the running
+// sum of the unchosen weights reaches the number drawn; the tree finds it without a walk
+// through the whole catalogue for every draw.
 void PickLevel(std::vector<SpellEntry>& spells, int level, std::int64_t count,
                random_source::RandomSource& random) {
+  std::vector<std::size_t> ofLevel;
+  std::vector<std::int64_t> weights;
+  for (std::size_t i = 0; i < spells.size(); ++i) {
+    if (spells[i].level != level) continue;
+    ofLevel.push_back(i);
+    weights.push_back(spells[i].chosen ? 0 : spells[i].weight);
+  }
+  WeightTree unchosen(weights);
   for (std::int64_t picked = 0; picked < count; ++picked) {
-    const std::int64_t weight = UnchosenWeight(spells, level);
-    if (weight == 0) return;
-    SpellAtWeight(spells, level, 1 + random.WideBelow(weight)).chosen = true;
+    if (unchosen.Total() == 0) return;
+    const std::size_t drawn = unchosen.FirstReaching(1 + random.WideBelow(unchosen.Total()));
+    spells[ofLevel[drawn]].chosen = true;
+    unchosen.Add(drawn, -weights[drawn]);
   }
 }
 

@@ -117,5 +117,53 @@ TEST(RandomSpells, HandlesWeightSumsBeyond16Bits) {
   EXPECT_EQ(Chosen(catalogue), 255);
 }
 
+// The draw by definition: each pick walks the level's unchosen spells in file order to the
+// one at which the running sum of their weights reaches 1 + WideBelow(their total).
+void PickByWalking(SpellCatalogue& catalogue, const LevelCounts& counts,
+                   random_source::RandomSource& random) {
+  for (int level = 1; level <= kSpellLevels; ++level) {
+    const std::int64_t count = std::min(counts[level - 1], catalogue.availablePerLevel[level - 1]);
+    for (std::int64_t picked = 0; picked < count; ++picked) {
+      std::int64_t total = 0;
+      for (const SpellEntry& s : catalogue.spells) {
+        if (s.level == level && !s.chosen) total += s.weight;
+      }
+      if (total == 0) break;
+      std::int64_t r = 1 + random.WideBelow(total);
+      for (SpellEntry& s : catalogue.spells) {
+        if (s.level != level || s.chosen || s.weight == 0) continue;
+        r -= s.weight;
+        if (r <= 0) {
+          s.chosen = true;
+          break;
+        }
+      }
+    }
+  }
+}
+
+TEST(RandomSpells, DrawsTheSpellsTheWalkThroughTheLevelDraws) {
+  for (std::uint64_t seed : {1u, 2u, 7u, 1234u}) {
+    SpellCatalogue catalogue;
+    for (int i = 0; i < 300; ++i) {
+      SpellEntry spell;
+      spell.name = "Spell " + std::to_string(i);
+      spell.level = static_cast<std::uint8_t>(1 + i % 3);
+      spell.weight = static_cast<std::uint8_t>((i * 37) % 7);  // some of weight 0
+      spell.chosen = i % 11 == 0;                              // old spells
+      catalogue.spells.push_back(spell);
+      ++catalogue.availablePerLevel[spell.level - 1];
+    }
+    SpellCatalogue walked = catalogue;
+    random_source::RandomSource random(seed);
+    random_source::RandomSource walkRandom(seed);
+    const LevelCounts counts = {40, 100, 200};
+    PickRandomSpells(catalogue, counts, random);
+    PickByWalking(walked, counts, walkRandom);
+    EXPECT_EQ(catalogue.spells, walked.spells) << seed;
+    EXPECT_EQ(random.WideBelow(1000000), walkRandom.WideBelow(1000000)) << seed;
+  }
+}
+
 }  // namespace
 }  // namespace spells

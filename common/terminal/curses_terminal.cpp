@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/terminal/capabilities.h"
+#include "common/terminal/colour_pairs.h"
 #include "common/terminal/key_translation.h"
 #include "common/terminal/page_presenter.h"
 #include "common/terminal/provide_curses.h"
@@ -30,22 +31,6 @@ void RequireTerminal() {
 std::string TerminalName() {
   const char* name = std::getenv("TERM");
   return name == nullptr ? std::string{} : std::string(name);
-}
-
-// Pairs for every DOS text colour on every background the palette can show.
-Palette SetUpColours() {
-  if (!has_colors() || start_color() == ERR || COLORS < 8) return Palette::kMonochrome;
-  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-  Palette palette = (COLORS >= 16 && COLOR_PAIRS > 128) ? Palette::kSixteen : Palette::kEight;
-  if (palette == Palette::kEight && COLOR_PAIRS < 64) return Palette::kMonochrome;
-  int textColours = palette == Palette::kSixteen ? 16 : 8;
-  for (int background = 0; background < 8; ++background) {
-    for (int text = 0; text < textColours; ++text) {
-      short pair = PairFor(text, background, palette);
-      if (pair != 0) init_pair(pair, CursesColour(text), CursesColour(background));
-    }
-  }
-  return palette;
 }
 
 struct CursorKey {
@@ -121,7 +106,7 @@ CursesTerminal::CursesTerminal(const screen::Screen& screen) : screen_(screen) {
   }
   SetUpInput();
   curs_set(0);
-  Palette palette = SetUpColours();
+  Palette palette = SetUpColourPairs();
   std::string cursorStyle = StringCapability("Ss");
   session_->cursorReset = CursorStyleReset(cursorStyle);
   session_->signals.SetRestoreBytes(LeavingBytes(session_->cursorReset));

@@ -65,27 +65,25 @@ bool PagePresenter::Present(const screen::Screen& page) {
   int rows = 0;
   int columns = 0;
   getmaxyx(stdscr, rows, columns);
-  erase();
   if (columns < screen::kColumns || rows < screen::kRows) {
     ShowEnlargeRequest(columns, rows);
     return false;
   }
+  if (!shownPage_.known()) erase();
   DrawCells(page);
   ShowCursor(page);
   return true;
 }
 
 void PagePresenter::RepaintAll() {
+  shownPage_.Forget();
   clearok(stdscr, TRUE);
 }
 
-void PagePresenter::DrawCells(const screen::Screen& page) const {
-  for (int y = 1; y <= screen::kRows; ++y) {
-    for (int x = 1; x <= screen::kColumns; ++x) {
-      const screen::Cell& cell = page.At(x, y);
-      DrawCell(x, y, cell, glyphs_[cell.character], palette_);
-    }
-  }
+void PagePresenter::DrawCells(const screen::Screen& page) {
+  shownPage_.Hand(page.cells(), [this](int x, int y, const screen::Cell& cell) {
+    DrawCell(x, y, cell, glyphs_[cell.character], palette_);
+  });
 }
 
 // Curses has no cursor style of its own: the style's control string is written after the
@@ -107,6 +105,8 @@ void PagePresenter::ShowEnlargeRequest(int columns, int rows) {
   std::string request = "Please enlarge the terminal to " + std::to_string(screen::kColumns) +
                         " x " + std::to_string(screen::kRows) + " (it is now " +
                         std::to_string(columns) + " x " + std::to_string(rows) + ").";
+  erase();
+  shownPage_.Forget();
   mvaddstr(0, 0, request.c_str());
   curs_set(0);
   shownShape_.reset();

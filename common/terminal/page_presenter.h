@@ -7,6 +7,7 @@
 
 #include "common/screen/screen.h"
 #include "common/terminal/cell_style.h"
+#include "common/terminal/shown_page.h"
 
 namespace terminal {
 
@@ -23,14 +24,15 @@ class PagePresenter {
   // Made once curses has started, in the locale the terminal is used in.
   PagePresenter(Palette palette, std::string cursorStyle);
 
-  // Shows the page at the top left with its cursor; on a terminal smaller than the page shows a
-  // request to enlarge it instead. Returns whether the page is shown.
+  // Shows the page at the top left with its cursor, handing curses only the cells that changed
+  // since the page shown last; on a terminal smaller than the page shows a request to enlarge
+  // it instead. Returns whether the page is shown.
   bool Present(const screen::Screen& page);
-  // Makes the next Present repaint the whole terminal (after a resize).
+  // Makes the next Present repaint the whole terminal (after a resize or a redraw request).
   void RepaintAll();
 
  private:
-  void DrawCells(const screen::Screen& page) const;
+  void DrawCells(const screen::Screen& page);
   void ShowCursor(const screen::Screen& page);
   void ShowEnlargeRequest(int columns, int rows);
 
@@ -38,6 +40,7 @@ class PagePresenter {
   std::string cursorStyle_;
   std::array<Glyph, 256> glyphs_;
   std::optional<screen::CursorShape> shownShape_;
+  ShownPage shownPage_;
 };
 
 }  // namespace terminal

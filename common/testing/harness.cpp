@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/screen/message_box.h"
+
 namespace testing_support {
 
 TempFolder::TempFolder() {
@@ -38,6 +40,11 @@ bool TempFolder::Exists(const std::string& name) const {
 void TempFolder::CopyFrom(const std::filesystem::path& source, const std::string& name) const {
   std::filesystem::copy_file(source, path_ / name,
                              std::filesystem::copy_options::overwrite_existing);
+}
+
+Harness::Harness(std::uint64_t seed) : keys(screen), random(seed), files(folder.path()) {
+  files.SetRefusalNotice(
+      [this](const std::string& message) { screen::ShowErrorOver(context(), message); });
 }
 
 }  // namespace testing_support

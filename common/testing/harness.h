@@ -30,7 +30,8 @@ class TempFolder {
 };
 
 struct Harness {
-  explicit Harness(std::uint64_t seed = 1) : keys(screen), random(seed), files(folder.path()) {}
+  // Refused reads are told on the screen, as in the programs.
+  explicit Harness(std::uint64_t seed = 1);
 
   screen::Screen screen;
   ScriptedKeyboard keys;

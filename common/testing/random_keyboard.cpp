@@ -38,6 +38,9 @@ std::uint8_t RandomKeyboard::ReadKeyCode() {
                           " leaving keys (seed " + std::to_string(plan_.seed) + "); screen:\n" +
                           screen::DumpScreen(screen_));
   }
+  if (plan_.drawLeaving) {
+    return plan_.leaving[random_.Below(static_cast<std::int32_t>(plan_.leaving.size()))];
+  }
   return plan_.leaving[leavingRead % plan_.leaving.size()];
 }
 

@@ -25,6 +25,10 @@ struct RandomKeyPlan {
   std::size_t leavingBound = 2000;  // leaving keys played before the test fails
   std::vector<std::uint8_t> pool = ScreenKeys();
   std::vector<std::uint8_t> leaving = LeavingKeys();
+  // Leaving keys drawn at random from `leaving` instead of in turn: for screens that are
+  // left by a walk (placing values, typing a number into an emptied field) that no fixed
+  // cycle of keys makes from every state.
+  bool drawLeaving = false;
 };
 
 class RandomKeyboard : public screen::Keyboard {

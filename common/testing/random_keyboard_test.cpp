@@ -38,6 +38,20 @@ TEST(RandomKeyboard, FailsWithThePageWhenTheScreenIsNotLeft) {
   }
 }
 
+TEST(RandomKeyboard, DrawsTheLeavingKeysWhenAsked) {
+  screen::Screen screen;
+  RandomKeyboard keyboard(screen, {.seed = 3,
+                                   .randomKeys = 0,
+                                   .leavingBound = 400,
+                                   .pool = {'a'},
+                                   .leaving = {'x', 'y', 'z'},
+                                   .drawLeaving = true});
+  std::string keys;
+  for (int i = 0; i < 300; ++i) keys += static_cast<char>(keyboard.ReadKeyCode());
+  EXPECT_EQ(std::set<char>(keys.begin(), keys.end()), (std::set<char>{'x', 'y', 'z'}));
+  EXPECT_EQ(keys.find("xyzxyzxyz"), std::string::npos);  // not in turn
+}
+
 TEST(RandomKeyboard, SameSeedSameKeys) {
   screen::Screen screen;
   RandomKeyboard first(screen, {.seed = 42});

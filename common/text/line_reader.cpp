@@ -1,32 +1,55 @@
 #include "common/text/line_reader.h"
 
+#include <algorithm>
+
 namespace text {
+namespace {
+
+// The length of the bytes before the first Ctrl-Z.
+std::size_t EndOfFile(std::string_view bytes) {
+  return std::min(bytes.find('\x1a'), bytes.size());
+}
+
+}  // namespace
 
 LineReader::LineReader(std::string content, std::size_t maxLength, std::string fileName,
                        Diagnostics* diagnostics)
     : content_(std::move(content)),
+      end_(EndOfFile(content_)),
       maxLength_(maxLength),
       fileName_(std::move(fileName)),
-      diagnostics_(diagnostics) {
-  end_ = content_.find('\x1a');
-  if (end_ == std::string::npos) end_ = content_.size();
-}
+      diagnostics_(diagnostics) {}
+
+LineReader::LineReader(BorrowedBytes content, std::size_t maxLength, std::string fileName,
+                       Diagnostics* diagnostics)
+    : borrowed_(content.bytes),
+      end_(EndOfFile(content.bytes)),
+      maxLength_(maxLength),
+      fileName_(std::move(fileName)),
+      diagnostics_(diagnostics) {}
 
 bool LineReader::AtEnd() const {
   return pos_ >= end_;
 }
 
 std::optional<std::string> LineReader::Next() {
+  const std::optional<std::string_view> line = NextView();
+  if (!line) return std::nullopt;
+  return std::string(*line);
+}
+
+std::optional<std::string_view> LineReader::NextView() {
   if (AtEnd()) return std::nullopt;
-  std::size_t stop = content_.find('\n', pos_);
-  if (stop == std::string::npos || stop > end_) stop = end_;
-  std::string line = content_.substr(pos_, stop - pos_);
+  const std::string_view bytes = Bytes();
+  std::size_t stop = bytes.find('\n', pos_);
+  if (stop == std::string_view::npos) stop = end_;
+  std::string_view line = bytes.substr(pos_, stop - pos_);
   pos_ = stop + 1;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   ++lineNumber_;
   if (line.size() > maxLength_) {
-    Report("line cut to " + std::to_string(maxLength_) + " characters");
-    line.resize(maxLength_);
+    if (diagnostics_) Report("line cut to " + std::to_string(maxLength_) + " characters");
+    line = line.substr(0, maxLength_);
   }
   return line;
 }

@@ -1,6 +1,5 @@
 #include "common/text/number.h"
 
-#include <cctype>
 #include <limits>
 
 namespace text {
@@ -8,12 +7,15 @@ namespace {
 
 constexpr std::int64_t kLargestMagnitude = 0xFFFFFFFFLL;
 
-// The value of one digit in the base, or none.
-std::optional<int> DigitOf(char c, int base) {
-  const unsigned char u = static_cast<unsigned char>(c);
-  if (std::isdigit(u)) return u - '0';
-  if (base == 16 && std::isxdigit(u)) return std::tolower(u) - 'a' + 10;
-  return std::nullopt;
+constexpr int kNoDigit = -1;
+
+// The value of one digit in the base, or kNoDigit.
+int DigitOf(char c, int base) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (base != 16) return kNoDigit;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return kNoDigit;
 }
 
 // The digits' magnitude, or none when a character is not a digit or it outgrows 32 bits.
@@ -21,9 +23,9 @@ std::optional<std::int64_t> MagnitudeOf(std::string_view digits, int base) {
   if (digits.empty()) return std::nullopt;
   std::int64_t value = 0;
   for (char c : digits) {
-    const std::optional<int> digit = DigitOf(c, base);
-    if (!digit) return std::nullopt;
-    value = value * base + *digit;
+    const int digit = DigitOf(c, base);
+    if (digit == kNoDigit) return std::nullopt;
+    value = value * base + digit;
     if (value > kLargestMagnitude) return std::nullopt;
   }
   return value;

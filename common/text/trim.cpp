@@ -2,18 +2,40 @@
 
 namespace text {
 
+std::string_view TrimLeftView(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && text[start] == ' ') ++start;
+  return text.substr(start);
+}
+
+std::string_view TrimRightView(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return text.substr(0, end);
+}
+
+std::string_view TrimView(std::string_view text) {
+  return TrimRightView(TrimLeftView(text));
+}
+
+std::string_view StripCommentView(std::string_view text) {
+  return text.substr(0, text.find('#'));
+}
+
+std::string_view RecordStartView(std::string_view text) {
+  return TrimLeftView(StripCommentView(text));
+}
+
 std::string TrimLeft(std::string_view text) {
-  std::size_t start = text.find_first_not_of(' ');
-  return start == std::string_view::npos ? std::string() : std::string(text.substr(start));
+  return std::string(TrimLeftView(text));
 }
 
 std::string TrimRight(std::string_view text) {
-  std::size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+  return std::string(TrimRightView(text));
 }
 
 std::string Trim(std::string_view text) {
-  return TrimRight(TrimLeft(text));
+  return std::string(TrimView(text));
 }
 
 std::string Cut(std::string_view text, std::size_t length) {
@@ -21,11 +43,11 @@ std::string Cut(std::string_view text, std::size_t length) {
 }
 
 std::string StripComment(std::string_view text) {
-  return std::string(text.substr(0, text.find('#')));
+  return std::string(StripCommentView(text));
 }
 
 std::string RecordStartLine(std::string_view text) {
-  return TrimLeft(StripComment(text));
+  return std::string(RecordStartView(text));
 }
 
 std::string UpperText(std::string_view text) {

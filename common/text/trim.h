@@ -16,6 +16,12 @@ std::string Cut(std::string_view text, std::size_t length);
 std::string StripComment(std::string_view text);
 // Comment removed and leading blanks removed: how a line looks where a record may start.
 std::string RecordStartLine(std::string_view text);
+// The same as views of the text, for readers that parse in place.
+std::string_view TrimLeftView(std::string_view text);
+std::string_view TrimRightView(std::string_view text);
+std::string_view TrimView(std::string_view text);
+std::string_view StripCommentView(std::string_view text);
+std::string_view RecordStartView(std::string_view text);
 // ASCII letters a-z upper-cased; other characters unchanged.
 std::string UpperText(std::string_view text);
 // Replaces the first occurrence of `from` by `to`; false when there is none.

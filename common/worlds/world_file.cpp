@@ -1,36 +1,39 @@
 #include "common/worlds/world_file.h"
 
+#include <algorithm>
+
 #include "common/text/line_reader.h"
 #include "common/text/trim.h"
 
 namespace worlds {
 namespace {
 
-WorldEntry ParseLine(const std::string& line, const text::LineReader& reader) {
+WorldEntry ParseLine(std::string_view line, const text::LineReader& reader) {
   WorldEntry world;
   const std::size_t first = line.find(';');
-  if (first == std::string::npos) {
+  if (first == std::string_view::npos) {
     reader.Report("no \";\": empty name and code");
     return world;
   }
   world.name = text::Cut(line.substr(0, first), 20);
-  const std::string rest = text::TrimLeft(line.substr(first + 1));
+  const std::string_view rest = text::TrimLeftView(line.substr(first + 1));
   const std::size_t second = rest.find(';');
-  if (second == std::string::npos) {
+  if (second == std::string_view::npos) {
     reader.Report("code not closed by \";\": empty code");
     return world;
   }
-  world.code = text::TrimRight(text::Cut(rest.substr(0, second), 3));
+  world.code = text::TrimRight(rest.substr(0, std::min<std::size_t>(second, 3)));
   return world;
 }
 
 }  // namespace
 
 std::vector<WorldEntry> ParseWorlds(const std::string& content, text::Diagnostics* diagnostics) {
-  text::LineReader reader(content, text::kShortLine, "worlds.txt", diagnostics);
+  text::LineReader reader(text::BorrowedBytes{content}, text::kShortLine, "worlds.txt",
+                          diagnostics);
   std::vector<WorldEntry> worlds;
-  while (auto raw = reader.Next()) {
-    const std::string line = text::RecordStartLine(*raw);
+  while (auto raw = reader.NextView()) {
+    const std::string_view line = text::RecordStartView(*raw);
     if (line.empty()) continue;
     worlds.push_back(ParseLine(line, reader));
   }

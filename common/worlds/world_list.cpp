@@ -1,5 +1,7 @@
 #include "common/worlds/world_list.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "common/screen/message_box.h"
@@ -9,12 +11,13 @@
 namespace worlds {
 
 std::vector<WorldEntry> ReadWorlds(const app::Context& context) {
-  if (!context.files.FileExists("worlds.txt")) {
+  const std::optional<std::string> content = context.files.ReadFile("worlds.txt");
+  if (!content) {
     context.screen.Clear();
     screen::ShowError(context, {27, 10, 53, 14, 29, 12}, "WORLDS.TXT is missing !");
     throw app::ProgramEnd{};
   }
-  return ParseWorlds(context.files.ReadFile("worlds.txt").value_or(""));
+  return ParseWorlds(*content);
 }
 
 WorldEntry SelectWorld(const app::Context& context, std::vector<WorldEntry>& worlds) {

@@ -93,5 +93,17 @@ TEST(KeepWorld, LeavesOnlyTheGivenWorld) {
   }
 }
 
+TEST(ReadWorlds, AWorldsFileThatIsNoRegularFileIsToldThenTakenAsMissing) {
+  Harness h;
+  std::filesystem::create_symlink("/dev/null", h.folder.path() / "worlds.txt");
+  h.keys.Press({'x', 'x'});
+  EXPECT_THROW(ReadWorlds(h.context()), app::ProgramEnd);
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  EXPECT_EQ(TextOf(h.keys.PageAtRead(0), 24, 12, 34), "WORLDS.TXT is not a regular file !");
+  EXPECT_EQ(testing_support::AttributeOf(h.keys.PageAtRead(0), 24, 12),
+            h.scheme[screen::Role::kError]);
+  EXPECT_EQ(TextOf(h.keys.PageAtRead(1), 29, 12, 23), "WORLDS.TXT is missing !");
+}
+
 }  // namespace
 }  // namespace worlds

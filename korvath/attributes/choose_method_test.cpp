@@ -223,6 +223,54 @@ TEST(ChooseMethodTest, AMethodThatCannotBeRolledIsRefusedAndTheMenuShown) {
   EXPECT_EQ(kept.methodChoice, 2);
 }
 
+// Methods whose limits can be met but almost never are, from each place a method comes from.
+TEST(ChooseMethodTest, AMethodAlmostNeverMetIsRefusedWhereverItComesFrom) {
+  struct Method {
+    const char* what;
+    RollingMethod method;
+    const char* formKeys;
+  };
+  const Method methods[] = {
+      {"six 3d6, both sums 108",
+       {6, 6, 3, 3, 1, 6, 1, 0, 1, 0, 108, 108, false, false, 0, 0},
+       "6\r6\r3\r3\r1\r6\r1\r0\r1\r0\r108\r108\rnn"},
+      {"twelve 3d6, best six, highest sum 18",
+       {12, 6, 3, 3, 1, 6, 1, 0, 1, 0, 18, 18, true, false, 0, 0},
+       "12\r6\r3\r3\r1\r6\r1\r0\r1\r0\r18\r18\ryn"},
+  };
+  for (const Method& m : methods) {
+    struct Source {
+      const char* what;
+      std::string_view setting;
+      void (*keys)(Harness&, const Method&);
+    };
+    const Source sources[] = {
+        {"the settings", "HARD.MTH", [](Harness&, const Method&) {}},
+        {"a method file loaded from the menu", "-",
+         [](Harness& h, const Method&) {
+           h.keys.Press(kDown, 6).Press({kEnter, kDown, kEnter}).Type("HARD.MTH\r");
+         }},
+        {"the form", "-",
+         [](Harness& h, const Method& method) {
+           // New method, the form, then "Continue".
+           h.keys.Press(kDown, 6).Press({kEnter, kEnter}).Type(method.formKeys).Press(kEnter);
+         }},
+    };
+    for (const Source& source : sources) {
+      Harness h;
+      h.folder.Write("HARD.MTH", EncodeMethod(m.method));
+      Kept kept{BuiltIn(3), 3, {}, false};
+      source.keys(h, m);
+      EXPECT_THROW(Choose(h, kept, source.setting), ScriptExhausted) << m.what << source.what;
+      EXPECT_EQ(h.Text(27, 12, 26), "Method can not be rolled !") << m.what << source.what;
+      h.keys.Press('x');
+      EXPECT_THROW(Choose(h, kept, "-"), ScriptExhausted);
+      EXPECT_EQ(h.Text(23, 7, 15), "Which method : ") << m.what << source.what;
+      EXPECT_EQ(kept.method, BuiltIn(3)) << m.what << source.what;
+    }
+  }
+}
+
 TEST(ChooseMethodTest, SameMethodWithNothingKeptIsRefused) {
   // A first Dungeon Master character that ended before its method was chosen.
   Harness h;

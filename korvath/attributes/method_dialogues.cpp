@@ -1,5 +1,9 @@
 #include "korvath/attributes/method_dialogues.h"
 
+#include <optional>
+#include <string>
+
+#include "common/files/file_name.h"
 #include "common/screen/edit_line.h"
 #include "common/screen/key_input.h"
 #include "common/screen/kit.h"
@@ -51,6 +55,10 @@ void SaveMethod(const app::Context& context, const RollingMethod& method) {
   for (;;) {
     AskSaveName(context, name);
     if (name.empty()) return;
+    if (!files::IsNameInFolder(name)) {
+      ShowBelow(context, {24, 15, 60, 19, 27, 17}, files::kNotInFolderMessage);
+      continue;
+    }
     if (!MayWrite(context, name)) continue;
     if (context.files.WriteFileAtomically(name, EncodeMethod(method)).empty()) return;
     ShowBelow(context, {24, 15, 60, 19, 27, 17}, "File can not be written !");
@@ -61,10 +69,14 @@ std::optional<RollingMethod> LoadMethod(const app::Context& context, const std::
   std::string current = name == "-" ? AskLoadName(context) : name;
   for (;;) {
     if (current.empty()) return std::nullopt;
-    if (context.files.FileExists(current)) {
-      return DecodeMethod(context.files.ReadFile(current).value_or(""));
+    const screen::Box below{26, 18, 54, 22, 29, 20};
+    if (!files::IsNameInFolder(current)) {
+      ShowBelow(context, below, files::kNotInFolderMessage);
+    } else if (const std::optional<std::string> bytes = context.files.ReadFile(current)) {
+      return DecodeMethod(*bytes);
+    } else {
+      ShowBelow(context, below, "File does not exists !");
     }
-    ShowBelow(context, {26, 18, 54, 22, 29, 20}, "File does not exists !");
     current = AskLoadName(context);
   }
 }

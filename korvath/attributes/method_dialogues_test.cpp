@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/testing/harness.h"
 #include "korvath/attributes/method_file.h"
 
@@ -56,7 +58,10 @@ TEST(MethodDialoguesTest, AnEmptyNameSavesNothing) {
 
 TEST(MethodDialoguesTest, AFileThatCannotBeWrittenIsReportedAndTheNameAskedAgain) {
   Harness h;
-  h.keys.Type("NODIR/X.MTH\r");
+  // A folder of that name, with a file in it, cannot be replaced by the method file.
+  std::filesystem::create_directory(h.folder.path() / "X.MTH");
+  h.folder.Write("X.MTH/inner", "x");
+  h.keys.Type("X.MTH\r");
   EXPECT_THROW(SaveMethod(h.context(), UnlistedMethod()), ScriptExhausted);
   EXPECT_EQ(h.Text(27, 17, 25), "File can not be written !");
   EXPECT_EQ(h.Attribute(27, 17), kError);
@@ -88,6 +93,35 @@ TEST(MethodDialoguesTest, WithoutANameItAsksAndAnEmptyNameGivesNoMethod) {
   h.keys.Type("WRONG\r").Press('x').Press(kEnter);
   EXPECT_EQ(LoadMethod(h.context(), "-"), std::nullopt);
   EXPECT_EQ(h.keys.remaining(), 0u);
+}
+
+TEST(MethodDialoguesTest, AMethodFileThatIsNoRegularFileIsToldThenTakenAsMissing) {
+  Harness h;
+  std::filesystem::create_symlink("/dev/null", h.folder.path() / "NULL.MTH");
+  h.keys.Press('x');
+  EXPECT_THROW(LoadMethod(h.context(), "NULL.MTH"), ScriptExhausted);
+  EXPECT_EQ(h.Text(29, 20, 22), "File does not exists !");
+  EXPECT_EQ(h.Text(1, 1, 5), std::string(5, ' '));  // the notice left nothing behind
+  EXPECT_EQ(testing_support::TextOf(h.keys.PageAtRead(0), 25, 12, 32),
+            "NULL.MTH is not a regular file !");
+}
+
+TEST(MethodDialoguesTest, NamesWithAPathAreRefusedAndAskedAgain) {
+  Harness h;
+  h.keys.Type("../M.MTH\r");
+  EXPECT_THROW(SaveMethod(h.context(), UnlistedMethod()), ScriptExhausted);
+  EXPECT_EQ(h.Text(27, 17, 24), "No path in a file name !");
+  h.keys.Type("../M.MTH\r").Press('x');
+  EXPECT_THROW(SaveMethod(h.context(), UnlistedMethod()), ScriptExhausted);
+  EXPECT_EQ(h.Text(26, 10, 25), "Enter filename : ../M.MTH");
+
+  EXPECT_THROW(LoadMethod(h.context(), "/etc/passwd"), ScriptExhausted);
+  EXPECT_EQ(h.Text(29, 20, 24), "No path in a file name !");
+  h.keys.Press('x');
+  EXPECT_THROW(LoadMethod(h.context(), "/etc/passwd"), ScriptExhausted);
+  EXPECT_EQ(h.Text(22, 12, 23), "Please enter filename :");
+  EXPECT_TRUE(std::filesystem::is_empty(h.folder.path()));
+  EXPECT_FALSE(std::filesystem::exists(h.folder.path().parent_path() / "M.MTH"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "korvath/attributes/set_odds.h"
+
 namespace attributes {
 namespace {
 
@@ -97,14 +99,18 @@ bool FieldInRange(const MethodField& field, const RollingMethod& method, int val
   return field.lowest(method) <= value && value <= field.highest(method);
 }
 
-bool CanRoll(const RollingMethod& method) {
+bool RollingFieldsInRange(const RollingMethod& method) {
   for (int f = 0; f < kRollingFieldCount; ++f) {
     const MethodField& field = kMethodFields[f];
     if (!FieldInRange(field, method, method.*field.number)) return false;
   }
-  const TotalRange totals = ReachableTotals(method);
-  return std::max<int>(method.minimumSum, totals.lowest) <=
-         std::min<int>(method.maximumSum, totals.highest);
+  return true;
+}
+
+bool CanRoll(const RollingMethod& method) {
+  if (!RollingFieldsInRange(method)) return false;
+  const double chance = ChanceWithinLimits(method);
+  return chance > 0.0 && ThrowsPerSet(method) / chance <= kMostThrowsExpected;
 }
 
 }  // namespace attributes

@@ -37,9 +37,19 @@ struct TotalRange {
 };
 TotalRange ReachableTotals(const RollingMethod& method);
 
-// Every rolling field in its range and some reachable total within the sum limits: only
-// then does rolling end. The point-moving limits are used as they stand (the unlisted
-// method adds up to 5, more than the form accepts).
+// The most die throws that rolling one set within the sum limits may take on average.
+// Rolling runs at about 15 million throws a second (measured, optimised build), so such a
+// roll takes under 20 ms on average, and more than a second only once in e^50 rolls (the
+// number of sets rolled is geometric).
+constexpr double kMostThrowsExpected = 250000;
+
+// Every rolling field (the first twelve) within the range the form accepts.
+bool RollingFieldsInRange(const RollingMethod& method);
+
+// Every rolling field in its range and a set within the sum limits expected within
+// kMostThrowsExpected throws (the chance is computed exactly from the dice): only then
+// does rolling end in practice. The point-moving limits are used as they stand (the
+// unlisted method adds up to 5, more than the form accepts).
 bool CanRoll(const RollingMethod& method);
 
 }  // namespace attributes

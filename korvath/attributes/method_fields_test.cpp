@@ -25,17 +25,20 @@ TEST(MethodFieldsTest, EveryBuiltInMethodCanBeRolled) {
   EXPECT_TRUE(CanRoll(UnlistedMethod()));
 }
 
-TEST(MethodFieldsTest, MethodsWithUnreachableLimitsOrValuesOutOfRangeAreRefused) {
+TEST(MethodFieldsTest, MethodsWithLimitsAlmostNeverMetOrValuesOutOfRangeAreRefused) {
   struct Case {
     const char* what;
     void (*change)(RollingMethod&);
     bool rollable;
   };
   const Case cases[] = {
-      {"minimum sum at the highest total", [](RollingMethod& m) { m.minimumSum = 108; }, true},
+      {"a high minimum sum met once in about a hundred sets",
+       [](RollingMethod& m) { m.minimumSum = 90; }, true},
+      // Reachable, but met about once in 10^11 and 10^18 sets.
+      {"minimum sum at the highest total", [](RollingMethod& m) { m.minimumSum = 108; }, false},
       {"minimum sum above the highest total", [](RollingMethod& m) { m.minimumSum = 109; }, false},
       {"maximum sum at the lowest total",
-       [](RollingMethod& m) { m.minimumSum = 0, m.maximumSum = 18; }, true},
+       [](RollingMethod& m) { m.minimumSum = 0, m.maximumSum = 18; }, false},
       {"maximum sum below the lowest total",
        [](RollingMethod& m) { m.minimumSum = 0, m.maximumSum = 17; }, false},
       {"maximum sum below minimum sum",
@@ -62,6 +65,16 @@ TEST(MethodFieldsTest, MethodsWithUnreachableLimitsOrValuesOutOfRangeAreRefused)
     EXPECT_EQ(CanRoll(method), c.rollable) << c.what;
   }
   EXPECT_FALSE(CanRoll(RollingMethod{}));
+}
+
+TEST(MethodFieldsTest, MethodsWhoseLimitsAreReachableButAlmostNeverMetAreRefused) {
+  const RollingMethod sixEighteens{6, 6, 3, 3, 1, 6, 1, 0, 1, 0, 108, 108, false, false, 0, 0};
+  const RollingMethod twelveThrees{12, 6, 3, 3, 1, 6, 1, 0, 1, 0, 18, 18, true, false, 0, 0};
+  EXPECT_FALSE(CanRoll(sixEighteens));
+  EXPECT_FALSE(CanRoll(twelveThrees));
+  // The heaviest method the form accepts, with limits every set meets.
+  const RollingMethod heaviest{18, 17, 9, 8, 4, 20, 9, 19, 20, 0, 0, 32767, true, false, 0, 0};
+  EXPECT_TRUE(CanRoll(heaviest));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "korvath/attributes/method_fields.h"
+#include "korvath/attributes/set_odds.h"
 
 namespace attributes {
 namespace {
@@ -54,12 +55,18 @@ bool WithinLimits(const RollingMethod& m, const std::vector<std::int16_t>& value
 }  // namespace
 
 RolledValues RollValues(const RollingMethod& method, RandomSource& random) {
-  if (!CanRoll(method)) return {};
-  std::vector<std::int16_t> values;
-  do {
-    values = RollSet(method, random);
-  } while (!WithinLimits(method, values));
-  return {values, 0};
+  if (!RollingFieldsInRange(method)) return {};
+  const TotalRange totals = ReachableTotals(method);
+  if (std::max<int>(method.minimumSum, totals.lowest) >
+      std::min<int>(method.maximumSum, totals.highest)) {
+    return {};
+  }
+  const double mostSets = 20 * kMostThrowsExpected / ThrowsPerSet(method);
+  for (double sets = 0; sets < mostSets; ++sets) {
+    std::vector<std::int16_t> values = RollSet(method, random);
+    if (WithinLimits(method, values)) return {values, 0};
+  }
+  return {};
 }
 
 }  // namespace attributes

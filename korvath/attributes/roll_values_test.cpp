@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <numeric>
 
@@ -125,6 +126,19 @@ TEST(RollValuesTest, AMethodThatCannotBeRolledGivesNoValues) {
   RandomSource random(1);
   EXPECT_TRUE(RollValues(method, random).values.empty());
   EXPECT_TRUE(RollValues(RollingMethod{}, random).values.empty());
+}
+
+TEST(RollValuesTest, LimitsAlmostNeverMetEndTheRollingInBoundedTime) {
+  const RollingMethod sixEighteens{6, 6, 3, 3, 1, 6, 1, 0, 1, 0, 108, 108, false, false, 0, 0};
+  const RollingMethod twelveThrees{12, 6, 3, 3, 1, 6, 1, 0, 1, 0, 18, 18, true, false, 0, 0};
+  for (const RollingMethod& method : {sixEighteens, twelveThrees}) {
+    RandomSource random(5);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(RollValues(method, random).values.empty());
+    // The optimised build gives up after about 0.35 s; the bound is for the sanitizer build
+    // on a loaded machine (6 s measured).
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  }
 }
 
 TEST(RollValuesTest, FourDiceDropLowestHasTheExpectedMean) {

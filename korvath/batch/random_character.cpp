@@ -42,6 +42,7 @@ struct Unmet {
 
 const worlds::WorldEntry& ChooseWorld(const DataSet& data, const RandomOptions& options,
                                       random_source::RandomSource& random) {
+  if (data.worlds.empty()) throw Unmet{"worlds.txt holds no world"};
   if (options.worldCode.empty()) return data.worlds[PickIndex(data.worlds.size(), random)];
   for (const worlds::WorldEntry& world : data.worlds) {
     if (world.code == options.worldCode) return world;

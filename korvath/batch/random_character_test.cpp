@@ -153,6 +153,12 @@ TEST(MakeRandomCharacter, HeldToTheNamedRaceClassesAndLevel) {
   EXPECT_EQ(made.character.experience, derivation::ExperienceForLevels(made.character.classes));
 }
 
+TEST(MakeRandomCharacter, AWorldsFileWithoutWorldsIsSaid) {
+  random_source::RandomSource random(1);
+  EXPECT_EQ(MakeRandomCharacter(DataSet{}, RandomOptions{}, random).error,
+            "worlds.txt holds no world");
+}
+
 TEST(MakeRandomCharacter, OptionsTheDataCannotMeetSayWhatItOffers) {
   struct Case {
     std::string world, race, classes;

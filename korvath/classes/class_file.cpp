@@ -8,58 +8,57 @@
 namespace classes {
 namespace {
 
-using races::ReadLinesThrough;
+// The reader and the lines of the block read last, kept for every block of the file.
+struct ClassReading {
+  text::LineReader& reader;
+  std::vector<std::string_view> block;
 
-template <std::size_t N, typename T>
-void StoreRow(const std::vector<std::int32_t>& numbers, std::array<T, N>& row) {
-  for (std::size_t i = 0; i < N; ++i) row[i] = static_cast<T>(numbers[i]);
-}
+  // The lines up to and with the first that holds `closer`; false when the file ends first.
+  bool Block(char closer) { return races::ReadLineViewsThrough(reader, closer, block); }
+  LineNotes BlockNotes() const { return LineNotes(reader, block.size()); }
+};
 
 // Header to alignments; false when the file ends inside them.
-bool ReadIdentity(text::LineReader& reader, ClassEntry& entry) {
-  auto description = races::ReadDescription(reader);
+bool ReadIdentity(ClassReading& in, ClassEntry& entry) {
+  auto description = races::ReadDescription(in.reader);
   if (!description) return false;
   entry.description = std::move(*description);
-  auto alignments = ReadLinesThrough(reader, '.');
-  if (!alignments) return false;
-  entry.alignments = ParseAlignments(*alignments, LineNotes(reader, alignments->size()));
+  if (!in.Block('.')) return false;
+  entry.alignments = ParseAlignments(in.block, in.BlockNotes());
   return true;
 }
 
 // Attribute requirements to backstab multipliers.
-bool ReadLevelRules(text::LineReader& reader, ClassEntry& entry) {
-  auto requirements = reader.Next();
+bool ReadLevelRules(ClassReading& in, ClassEntry& entry) {
+  text::LineReader& reader = in.reader;
+  auto requirements = reader.NextView();
   if (!requirements) return false;
-  StoreRow(ParseNumberRow(*requirements, 6, "attribute minimum", LineNotes(reader)),
-           entry.attributeMinimum);
-  auto experience = ReadLinesThrough(reader, ';');
-  if (!experience) return false;
-  entry.experienceNeeded = ParseExperience(*experience, LineNotes(reader, experience->size()));
-  auto saves = ReadLinesThrough(reader, '.');
-  if (!saves) return false;
-  ParseSavingThrows(*saves, entry.savingThrowsByLevel, LineNotes(reader, saves->size()));
-  auto thac0 = reader.Next();
+  ReadNumberRow(*requirements, "attribute minimum", LineNotes(reader), entry.attributeMinimum);
+  if (!in.Block(';')) return false;
+  entry.experienceNeeded = ParseExperience(in.block, in.BlockNotes());
+  if (!in.Block('.')) return false;
+  ParseSavingThrows(in.block, entry.savingThrowsByLevel, in.BlockNotes());
+  auto thac0 = reader.NextView();
   if (!thac0) return false;
-  StoreRow(ParseNumberRow(*thac0, kLevels, "THAC0", LineNotes(reader)), entry.thac0ByLevel);
-  auto backstab = reader.Next();
+  ReadNumberRow(*thac0, "THAC0", LineNotes(reader), entry.thac0ByLevel);
+  auto backstab = reader.NextView();
   if (!backstab) return false;
-  StoreRow(ParseNumberRow(*backstab, kLevels, "backstab", LineNotes(reader)),
-           entry.backstabByLevel);
+  ReadNumberRow(*backstab, "backstab", LineNotes(reader), entry.backstabByLevel);
   return true;
 }
 
 // Non-weapon groups to opposition schools.
 bool ReadClassNumbers(text::LineReader& reader, ClassEntry& entry) {
-  auto groups = reader.Next();
+  auto groups = reader.NextView();
   if (!groups) return false;
   entry.nonweaponGroups = ParseNonweaponGroups(*groups, LineNotes(reader));
-  auto numbers = reader.Next();
+  auto numbers = reader.NextView();
   if (!numbers) return false;
   ParseClassNumbers(*numbers, entry, LineNotes(reader));
-  auto thieving = reader.Next();
+  auto thieving = reader.NextView();
   if (!thieving) return false;
   entry.thievingBase = ParseThievingBase(*thieving, LineNotes(reader));
-  auto schools = reader.Next();
+  auto schools = reader.NextView();
   if (!schools) return false;
   entry.oppositionSchools = ParseOppositionSchools(*schools, LineNotes(reader));
   return true;
@@ -67,33 +66,33 @@ bool ReadClassNumbers(text::LineReader& reader, ClassEntry& entry) {
 
 // A spell or psionic table into its per-level rows.
 template <std::size_t N>
-bool ReadTable(text::LineReader& reader, std::array<std::array<std::uint8_t, N>, kLevels>& table) {
-  auto lines = ReadLinesThrough(reader, '.');
-  if (!lines) return false;
-  StoreLevelCounts(ParseLevelCounts(*lines, N, LineNotes(reader, lines->size())), table);
+bool ReadTable(ClassReading& in, std::array<std::array<std::uint8_t, N>, kLevels>& table) {
+  if (!in.Block('.')) return false;
+  ReadLevelCounts(in.block, in.BlockNotes(), table);
   return true;
 }
 
-bool ReadClassBody(text::LineReader& reader, ClassEntry& entry) {
-  return ReadIdentity(reader, entry) && ReadLevelRules(reader, entry) &&
-         ReadClassNumbers(reader, entry) && ReadTable(reader, entry.wizardSpellsByLevel) &&
-         ReadTable(reader, entry.priestSpellsByLevel) &&
-         ReadTable(reader, entry.psionicPowersByLevel);
+bool ReadClassBody(ClassReading& in, ClassEntry& entry) {
+  return ReadIdentity(in, entry) && ReadLevelRules(in, entry) &&
+         ReadClassNumbers(in.reader, entry) && ReadTable(in, entry.wizardSpellsByLevel) &&
+         ReadTable(in, entry.priestSpellsByLevel) && ReadTable(in, entry.psionicPowersByLevel);
 }
 
 }  // namespace
 
 std::vector<ClassFileEntry> ParseClasses(const std::string& content,
                                          text::Diagnostics* diagnostics) {
-  text::LineReader reader(content, text::kShortLine, "classes.txt", diagnostics);
+  text::LineReader reader(text::BorrowedBytes{content}, text::kShortLine, "classes.txt",
+                          diagnostics);
+  ClassReading in{reader, {}};
   std::vector<ClassFileEntry> classes;
-  while (auto headerLine = races::NextHeaderLine(reader)) {
-    const ClassHeader header = ParseClassHeader(*headerLine, LineNotes(reader));
+  while (auto headerLine = races::NextHeaderView(reader)) {
+    ClassHeader header = ParseClassHeader(*headerLine, LineNotes(reader));
     ClassFileEntry file;
     file.entry.name = header.name;
-    file.entry.group = header.group;
-    file.worlds = header.worlds;
-    if (!ReadClassBody(reader, file.entry)) {
+    file.entry.group = std::move(header.group);
+    file.worlds = std::move(header.worlds);
+    if (!ReadClassBody(in, file.entry)) {
       reader.Report("file ends inside class \"" + header.name + "\": class dropped");
       break;
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 
 #include "common/text/number.h"
 #include "common/text/trim.h"
@@ -12,7 +11,9 @@ namespace {
 
 using races::CutField;
 using races::FieldCursor;
-using races::ItemsEndedBy;
+using races::FieldName;
+using races::ForEachItem;
+using races::LineViews;
 using races::NumberOr;
 
 constexpr std::size_t kNameLength = 20;
@@ -27,15 +28,14 @@ char CharacterAfter(std::string_view line, std::size_t at) {
   return at + 1 < line.size() ? line[at + 1] : ' ';
 }
 
-// The line with its closing character turned into the item separator.
-std::string Closed(std::string line, char closer, char separator) {
-  text::ReplaceFirst(line, closer, separator);
-  return line;
+// A cursor over a text that is supposed to end with a "," (an item whose ";" read as ",").
+FieldCursor WithClosingComma(std::string_view text) {
+  return FieldCursor(text, text.size(), ',');
 }
 
 // A saving-throw level; 0 (noted) when unreadable, which lies outside the levels.
 int SaveLevel(std::string_view text, const LineNotes& note) {
-  return NumberOr(text::Trim(text), 0, "saving throw level", note);
+  return NumberOr(text::TrimView(text), 0, "saving throw level", note);
 }
 
 // "first-last :a,b,c,d,e" (its ";" already removed): the last level ends one character
@@ -43,49 +43,50 @@ int SaveLevel(std::string_view text, const LineNotes& note) {
 void ParseSaveItem(std::string_view rawItem,
                    std::array<std::array<std::int8_t, 5>, kLevels>& savingThrows,
                    const LineNotes& note) {
-  if (text::TrimLeft(rawItem).empty()) return;  // the closing "." on a line of its own
-  const std::string item = text::TrimLeft(rawItem) + ",";
+  const std::string_view item = text::TrimLeftView(rawItem);
+  if (item.empty()) return;  // the closing "." on a line of its own
   const std::size_t dash = item.find('-');
-  const std::size_t colon = dash == std::string::npos ? dash : item.find(':', dash);
-  if (colon == std::string::npos) {
+  const std::size_t colon = dash == std::string_view::npos ? dash : item.find(':', dash);
+  if (colon == std::string_view::npos) {
     note("saving throw item \"" + std::string(rawItem) + "\" without \"-\" or \":\": skipped");
     return;
   }
   const std::size_t lastLength = colon > dash + 2 ? colon - dash - 2 : 0;
   const int first = SaveLevel(item.substr(0, dash), note);
   const int last = SaveLevel(item.substr(dash + 1, lastLength), note);
-  FieldCursor cursor(std::string_view(item).substr(colon + 1));
+  FieldCursor cursor = WithClosingComma(item.substr(colon + 1));
   std::array<std::int8_t, 5> saves{};
   for (int i = 0; i < kSaveCount; ++i) {
-    saves[i] =
-        static_cast<std::int8_t>(NumberOr(text::Trim(cursor.Before(',')), 0, "saving throw", note));
+    saves[i] = static_cast<std::int8_t>(
+        NumberOr(text::TrimView(cursor.Before(',')), 0, "saving throw", note));
   }
   for (int level = std::max(first, 1); level <= std::min(last, kLevels); ++level) {
     savingThrows[level - 1] = saves;
   }
 }
 
-// One table item "level:counts" without its ";"; none when its level is not usable.
-std::optional<LevelCounts> ParseCountsItem(std::string_view item, bool closed, int countsPerItem,
-                                           const LineNotes& note) {
+// One table item "level:counts" without its ";" into `counts`; its level, or none when the
+// level is not usable.
+std::optional<int> ParseCountsItem(std::string_view item, bool closed,
+                                   std::span<std::uint8_t> counts, const LineNotes& note) {
   const std::size_t colon = item.find(':');
   if (colon == std::string_view::npos) {
     note("table item \"" + std::string(item) + "\" without \":\": skipped");
     return std::nullopt;
   }
-  const std::string levelText = text::Trim(item.substr(0, colon));
+  const std::string_view levelText = text::TrimView(item.substr(0, colon));
   const auto level = text::ReadNumber(levelText);
   if (!level || *level < 1 || *level > kLevels) {
-    note("table level \"" + levelText + "\" not a level: item skipped");
+    note("table level \"" + std::string(levelText) + "\" not a level: item skipped");
     return std::nullopt;
   }
-  LevelCounts counts{*level, {}};
-  FieldCursor cursor(std::string(item.substr(colon + 1)) + (closed ? "," : ""));
-  for (int i = 0; i < countsPerItem; ++i) {
-    counts.counts.push_back(
-        static_cast<std::uint8_t>(NumberOr(text::Trim(cursor.Before(',')), 0, "count", note)));
+  const std::string_view rest = item.substr(colon + 1);
+  FieldCursor cursor = closed ? WithClosingComma(rest) : FieldCursor(rest);
+  for (std::uint8_t& count : counts) {
+    count =
+        static_cast<std::uint8_t>(NumberOr(text::TrimView(cursor.Before(',')), 0, "count", note));
   }
-  return counts;
+  return *level;
 }
 
 }  // namespace
@@ -93,56 +94,76 @@ std::optional<LevelCounts> ParseCountsItem(std::string_view item, bool closed, i
 ClassHeader ParseClassHeader(std::string_view line, const LineNotes& note) {
   FieldCursor cursor(line);
   ClassHeader header;
-  header.name = CutField(text::Trim(cursor.Before(';')), kNameLength, "class name", note);
-  header.group = CutField(text::Trim(cursor.Before(';')), kGroupLength, "class group", note);
-  header.worlds = CutField(text::Trim(cursor.Before(';')), kNameLength, "world list", note);
+  header.name = CutField(text::TrimView(cursor.Before(';')), kNameLength, "class name", note);
+  header.group = CutField(text::TrimView(cursor.Before(';')), kGroupLength, "class group", note);
+  header.worlds = CutField(text::TrimView(cursor.Before(';')), kNameLength, "world list", note);
   return header;
 }
 
-std::vector<std::string> ParseAlignments(const std::vector<std::string>& lines,
+std::vector<std::string> ParseAlignments(std::span<const std::string_view> lines,
                                          const LineNotes& note) {
   std::vector<std::string> alignments;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    for (const std::string& item : ItemsEndedBy(Closed(lines[i], '.', ';'), ';')) {
-      std::string name = CutField(text::Trim(item), kNameLength, "alignment", note.Line(i));
+    // The line's first "." counts as ";".
+    ForEachItem(lines[i], ';', '.', [&](std::string_view item) {
+      std::string name = CutField(text::TrimView(item), kNameLength, "alignment", note.Line(i));
       if (!name.empty()) alignments.push_back(std::move(name));
-    }
+    });
   }
   return alignments;
 }
 
-std::vector<std::int32_t> ParseNumberRow(std::string_view line, int count, std::string_view field,
+std::vector<std::string> ParseAlignments(const std::vector<std::string>& lines,
                                          const LineNotes& note) {
-  return races::NumbersEndedBy(Closed(std::string(line), ';', ','), count, ',', 0, field, note);
+  return ParseAlignments(LineViews(lines), note);
 }
 
-std::array<std::int32_t, kLevels> ParseExperience(const std::vector<std::string>& lines,
+std::vector<std::int32_t> ParseNumberRow(std::string_view line, int count, std::string_view field,
+                                         const LineNotes& note) {
+  std::vector<std::int32_t> numbers(static_cast<std::size_t>(count));
+  races::ReadNumbersEndedBy(line, ',', ';', numbers, 0, field, note);
+  return numbers;
+}
+
+std::array<std::int32_t, kLevels> ParseExperience(std::span<const std::string_view> lines,
                                                   const LineNotes& note) {
   std::array<std::int32_t, kLevels> experience{};
   int level = 1;  // index of level 2
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    for (const std::string& item : ItemsEndedBy(Closed(lines[i], ';', ','), ',')) {
-      auto value = text::ReadNumber(text::TrimLeft(item));
+    // The line's first ";" counts as ",".
+    ForEachItem(lines[i], ',', ';', [&](std::string_view item) {
+      auto value = text::ReadNumber(text::TrimLeftView(item));
       if (!value) {
-        note.Line(i)("experience item \"" + item + "\" unreadable: skipped");
+        note.Line(i)("experience item \"" + std::string(item) + "\" unreadable: skipped");
       } else if (level < kLevels) {
         experience[level++] = *value;
       } else {
         note.Line(i)("experience beyond level 20 ignored");
       }
-    }
+    });
   }
   return experience;
+}
+
+std::array<std::int32_t, kLevels> ParseExperience(const std::vector<std::string>& lines,
+                                                  const LineNotes& note) {
+  return ParseExperience(LineViews(lines), note);
+}
+
+void ParseSavingThrows(std::span<const std::string_view> lines,
+                       std::array<std::array<std::int8_t, 5>, kLevels>& savingThrows,
+                       const LineNotes& note) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    // The line's first "." counts as ";".
+    ForEachItem(lines[i], ';', '.',
+                [&](std::string_view item) { ParseSaveItem(item, savingThrows, note.Line(i)); });
+  }
 }
 
 void ParseSavingThrows(const std::vector<std::string>& lines,
                        std::array<std::array<std::int8_t, 5>, kLevels>& savingThrows,
                        const LineNotes& note) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    for (const std::string& item : ItemsEndedBy(Closed(lines[i], '.', ';'), ';')) {
-      ParseSaveItem(item, savingThrows, note.Line(i));
-    }
-  }
+  ParseSavingThrows(LineViews(lines), savingThrows, note);
 }
 
 std::vector<std::string> ParseNonweaponGroups(std::string_view line, const LineNotes& note) {
@@ -152,14 +173,16 @@ std::vector<std::string> ParseNonweaponGroups(std::string_view line, const LineN
     return {""};
   }
   std::vector<std::string> groups;
-  for (const std::string& item : ItemsEndedBy(std::string(line.substr(0, semicolon)) + ",", ',')) {
-    groups.push_back(text::Cut(text::TrimLeft(item), kCodeLength));
-  }
+  // Up to and with the ";", which closes the last code as a "," would.
+  ForEachItem(line.substr(0, semicolon + 1), ',', ';', [&](std::string_view item) {
+    groups.emplace_back(text::TrimLeftView(item).substr(0, kCodeLength));
+  });
   return groups;
 }
 
 void ParseClassNumbers(std::string_view line, ClassEntry& entry, const LineNotes& note) {
-  const auto numbers = races::NumbersEndedBy(line, kCountedNumbers, ';', 0, "class number", note);
+  std::array<std::int32_t, kCountedNumbers> numbers{};
+  races::ReadNumbersEndedBy(line, ';', ';', numbers, 0, "class number", note);
   std::uint8_t* const fields[] = {&entry.hitDie,
                                   &entry.hitDieLevels,
                                   &entry.fixedHitPoints,
@@ -183,7 +206,8 @@ void ParseClassNumbers(std::string_view line, ClassEntry& entry, const LineNotes
 }
 
 std::array<std::int16_t, 8> ParseThievingBase(std::string_view line, const LineNotes& note) {
-  const auto numbers = races::NumbersEndedBy(line, 8, ',', 0, "thieving base", note);
+  std::array<std::int32_t, 8> numbers{};
+  races::ReadNumbersEndedBy(line, ',', ',', numbers, 0, "thieving base", note);
   std::array<std::int16_t, 8> base{};
   for (int i = 0; i < 8; ++i) base[i] = static_cast<std::int16_t>(numbers[i]);
   return base;
@@ -195,19 +219,28 @@ std::string ParseOppositionSchools(std::string_view line, const LineNotes& note)
   return CutField(line.substr(0, dot), kSchoolsLength, "opposition schools", note);
 }
 
+void ForEachLevelCounts(std::span<const std::string_view> lines, int countsPerItem,
+                        const LineNotes& note,
+                        const std::function<void(int, std::span<const std::uint8_t>)>& item) {
+  std::vector<std::uint8_t> counts(static_cast<std::size_t>(std::max(countsPerItem, 0)));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    // The line's first "." counts as ";".
+    FieldCursor cursor(lines[i], lines[i].find('.'), ';');
+    while (cursor.Holds(':')) {
+      const bool closed = cursor.Holds(';');
+      const std::string_view text = cursor.BeforeOrRest(';');
+      if (auto level = ParseCountsItem(text, closed, counts, note.Line(i))) item(*level, counts);
+    }
+  }
+}
+
 std::vector<LevelCounts> ParseLevelCounts(const std::vector<std::string>& lines, int countsPerItem,
                                           const LineNotes& note) {
   std::vector<LevelCounts> items;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    FieldCursor cursor(Closed(lines[i], '.', ';'));
-    while (cursor.Holds(':')) {
-      const bool closed = cursor.Holds(';');
-      const std::string item = cursor.BeforeOrRest(';');
-      if (auto counts = ParseCountsItem(item, closed, countsPerItem, note.Line(i))) {
-        items.push_back(std::move(*counts));
-      }
-    }
-  }
+  ForEachLevelCounts(LineViews(lines), countsPerItem, note,
+                     [&](int level, std::span<const std::uint8_t> counts) {
+                       items.push_back({level, {counts.begin(), counts.end()}});
+                     });
   return items;
 }
 

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,8 @@ struct ClassHeader {
 ClassHeader ParseClassHeader(std::string_view line, const LineNotes& note = {});
 
 // The alignment lines (the last holds the closing "."): names closed by ";".
+std::vector<std::string> ParseAlignments(std::span<const std::string_view> lines,
+                                         const LineNotes& note = {});
 std::vector<std::string> ParseAlignments(const std::vector<std::string>& lines,
                                          const LineNotes& note = {});
 
@@ -31,14 +35,27 @@ std::vector<std::string> ParseAlignments(const std::vector<std::string>& lines,
 // attribute requirements, THAC0 and backstab lines.
 std::vector<std::int32_t> ParseNumberRow(std::string_view line, int count, std::string_view field,
                                          const LineNotes& note = {});
+// The same into a row of the entry.
+template <std::size_t N, typename T>
+void ReadNumberRow(std::string_view line, std::string_view field, const LineNotes& note,
+                   std::array<T, N>& row) {
+  std::array<std::int32_t, N> numbers{};
+  races::ReadNumbersEndedBy(line, ',', ';', numbers, 0, field, note);
+  for (std::size_t i = 0; i < N; ++i) row[i] = static_cast<T>(numbers[i]);
+}
 
 // The experience lines (the last holds the closing ";"): the experience needed for levels
 // 2, 3, ... in turn; unreadable items use up no level.
+std::array<std::int32_t, kLevels> ParseExperience(std::span<const std::string_view> lines,
+                                                  const LineNotes& note = {});
 std::array<std::int32_t, kLevels> ParseExperience(const std::vector<std::string>& lines,
                                                   const LineNotes& note = {});
 
 // The saving throw lines (the last holds the closing "."): items "first-last :a,b,c,d,e;"
 // fill the levels first to last.
+void ParseSavingThrows(std::span<const std::string_view> lines,
+                       std::array<std::array<std::int8_t, 5>, kLevels>& savingThrows,
+                       const LineNotes& note = {});
 void ParseSavingThrows(const std::vector<std::string>& lines,
                        std::array<std::array<std::int8_t, 5>, kLevels>& savingThrows,
                        const LineNotes& note = {});
@@ -65,6 +82,19 @@ struct LevelCounts {
 // level is not a whole number in 1 ... 20 is skipped up to its ";".
 std::vector<LevelCounts> ParseLevelCounts(const std::vector<std::string>& lines, int countsPerItem,
                                           const LineNotes& note = {});
+// The same, handing each usable item's level and counts to `item` as it is read.
+void ForEachLevelCounts(std::span<const std::string_view> lines, int countsPerItem,
+                        const LineNotes& note,
+                        const std::function<void(int, std::span<const std::uint8_t>)>& item);
+// The same, each item stored straight into a table of counts per class level.
+template <std::size_t N>
+void ReadLevelCounts(std::span<const std::string_view> lines, const LineNotes& note,
+                     std::array<std::array<std::uint8_t, N>, kLevels>& table) {
+  ForEachLevelCounts(lines, static_cast<int>(N), note,
+                     [&](int level, std::span<const std::uint8_t> counts) {
+                       for (std::size_t i = 0; i < N; ++i) table[level - 1][i] = counts[i];
+                     });
+}
 
 // Stores the items into a table of counts per class level.
 template <std::size_t N>

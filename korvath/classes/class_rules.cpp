@@ -1,23 +1,20 @@
 #include "korvath/classes/class_rules.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "korvath/races/race_rules.h"
 
 namespace classes {
 namespace {
 
-bool SameNameKept(const std::vector<ClassEntry>& kept, const std::string& name) {
-  return std::any_of(kept.begin(), kept.end(),
-                     [&](const ClassEntry& entry) { return entry.name == name; });
-}
-
 // A class with a world list needs the world in it; one without stands for every world
 // unless a class of the same name was kept before it.
-bool OpenInWorld(const ClassFileEntry& file, const std::vector<ClassEntry>& kept,
+bool OpenInWorld(const ClassFileEntry& file, const std::unordered_set<std::string>& keptNames,
                  const worlds::WorldEntry& world) {
   if (!file.worlds.empty()) return races::WorldAdmits(file.worlds, world.code);
-  return !SameNameKept(kept, file.entry.name);
+  return !keptNames.contains(file.entry.name);
 }
 
 }  // namespace
@@ -44,11 +41,13 @@ std::vector<ClassEntry> ClassesOffered(std::vector<ClassFileEntry> entries,
                                        const races::RaceEntry& race, char mode,
                                        const attributes::Attributes& attributes) {
   std::vector<ClassEntry> kept;
+  std::unordered_set<std::string> keptNames;
   for (ClassFileEntry& file : entries) {
     const auto limit = RaceLevelLimit(race, file.entry.name);
     if (!limit) continue;
     if (mode == 'P' && !MeetsMinima(file.entry, attributes)) continue;
-    if (!OpenInWorld(file, kept, world)) continue;
+    if (!OpenInWorld(file, keptNames, world)) continue;
+    keptNames.insert(file.entry.name);
     ClassEntry entry = std::move(file.entry);
     entry.levelLimit = *limit;
     entry.hasMythos = false;

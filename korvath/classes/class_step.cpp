@@ -1,6 +1,7 @@
 #include "korvath/classes/class_step.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/screen/message_box.h"
@@ -71,13 +72,13 @@ void DrawClassList(const app::Context& context, screen::ScrollingList& list) {
 std::vector<ClassEntry> ReadClasses(const app::Context& context, const worlds::WorldEntry& world,
                                     const races::RaceEntry& race, char mode,
                                     const attributes::Attributes& attributes) {
-  if (!context.files.FileExists("classes.txt")) {
+  const std::optional<std::string> content = context.files.ReadFile("classes.txt");
+  if (!content) {
     context.screen.Clear();
     screen::ShowError(context, {27, 10, 54, 14, 29, 12}, "CLASSES.TXT is missing !");
     throw app::ProgramEnd{};
   }
-  const std::string content = context.files.ReadFile("classes.txt").value_or("");
-  return ClassesOffered(ParseClasses(content), world, race, mode, attributes);
+  return ClassesOffered(ParseClasses(*content), world, race, mode, attributes);
 }
 
 std::vector<ClassEntry> SelectClasses(const app::Context& context, std::vector<ClassEntry> classes,

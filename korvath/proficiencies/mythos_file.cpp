@@ -9,7 +9,7 @@
 namespace proficiencies {
 namespace {
 
-Mythos ParseHeader(const std::string& line, const races::LineNotes& note) {
+Mythos ParseHeader(std::string_view line, const races::LineNotes& note) {
   races::FieldCursor cursor(line);
   Mythos section;
   section.name = races::CutField(cursor.Before(';'), 20, "mythos name", note);
@@ -21,13 +21,14 @@ Mythos ParseHeader(const std::string& line, const races::LineNotes& note) {
 }  // namespace
 
 std::vector<Mythos> ParseMythoi(const std::string& content, text::Diagnostics* diagnostics) {
-  text::LineReader reader(content, text::kShortLine, "mythoi.txt", diagnostics);
+  text::LineReader reader(text::BorrowedBytes{content}, text::kShortLine, "mythoi.txt",
+                          diagnostics);
   std::vector<Mythos> sections;
-  while (auto raw = reader.Next()) {
-    const std::string line = text::Trim(text::StripComment(*raw));
+  while (auto raw = reader.NextView()) {
+    const std::string_view line = text::TrimView(text::StripCommentView(*raw));
     if (line.empty()) continue;
     const races::LineNotes note(reader);
-    if (line.find(';') != std::string::npos) {
+    if (line.find(';') != std::string_view::npos) {
       if (reader.AtEnd()) {
         note("header on the last line: not read");
         break;

@@ -9,12 +9,12 @@ namespace proficiencies {
 namespace {
 
 // The text up to the next ";" after any blanks.
-std::string FieldAfterBlanks(races::FieldCursor& cursor) {
+std::string_view FieldAfterBlanks(races::FieldCursor& cursor) {
   cursor.SkipBlanks();
   return cursor.Before(';');
 }
 
-std::optional<NonweaponProficiencyLine> ParseLine(const std::string& line,
+std::optional<NonweaponProficiencyLine> ParseLine(std::string_view line,
                                                   const races::LineNotes& note) {
   races::FieldCursor cursor(line);
   NonweaponProficiencyLine entry;
@@ -38,13 +38,14 @@ std::optional<NonweaponProficiencyLine> ParseLine(const std::string& line,
 
 std::vector<NonweaponProficiencyLine> ParseNonweaponProficiencies(const std::string& content,
                                                                   text::Diagnostics* diagnostics) {
-  text::LineReader reader(content, text::kShortLine, "nonwprof.txt", diagnostics);
+  text::LineReader reader(text::BorrowedBytes{content}, text::kShortLine, "nonwprof.txt",
+                          diagnostics);
   std::vector<NonweaponProficiencyLine> lines;
-  while (auto raw = reader.Next()) {
-    const std::string line = text::RecordStartLine(*raw);
+  while (auto raw = reader.NextView()) {
+    const std::string_view line = text::RecordStartView(*raw);
     if (line.empty()) continue;
     const races::LineNotes note(reader);
-    if (line.find(';') == std::string::npos) {
+    if (line.find(';') == std::string_view::npos) {
       note("no \";\": line skipped");
       continue;
     }

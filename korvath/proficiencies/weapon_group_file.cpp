@@ -10,14 +10,15 @@ constexpr std::size_t kNameLength = 25;
 
 std::vector<WeaponGroup> ParseWeaponGroups(const std::string& content,
                                            text::Diagnostics* diagnostics) {
-  text::LineReader reader(content, text::kShortLine, "wpgroups.txt", diagnostics);
+  text::LineReader reader(text::BorrowedBytes{content}, text::kShortLine, "wpgroups.txt",
+                          diagnostics);
   std::vector<WeaponGroup> groups;
-  while (auto raw = reader.Next()) {
-    const std::string line = text::RecordStartLine(*raw);
+  while (auto raw = reader.NextView()) {
+    const std::string_view line = text::RecordStartView(*raw);
     if (line.empty()) continue;
     const races::LineNotes note(reader);
     const std::size_t separator = line.find(';');
-    if (separator != std::string::npos) {
+    if (separator != std::string_view::npos) {
       groups.push_back(
           {races::CutField(line.substr(0, separator), kNameLength, "group name", note), {}});
     } else if (groups.empty()) {

@@ -18,7 +18,7 @@ char CharacterField(races::FieldCursor& cursor) {
 }
 
 // The proficiency of the line; none when a cost is not a single digit.
-std::optional<WeaponProficiencyLine> ParseLine(const std::string& line,
+std::optional<WeaponProficiencyLine> ParseLine(std::string_view line,
                                                const races::LineNotes& note) {
   races::FieldCursor cursor(line);
   WeaponProficiencyLine entry;
@@ -43,13 +43,14 @@ std::optional<WeaponProficiencyLine> ParseLine(const std::string& line,
 
 std::vector<WeaponProficiencyLine> ParseWeaponProficiencies(const std::string& content,
                                                             text::Diagnostics* diagnostics) {
-  text::LineReader reader(content, text::kShortLine, "weapprof.txt", diagnostics);
+  text::LineReader reader(text::BorrowedBytes{content}, text::kShortLine, "weapprof.txt",
+                          diagnostics);
   std::vector<WeaponProficiencyLine> lines;
-  while (auto raw = reader.Next()) {
-    const std::string line = text::RecordStartLine(*raw);
+  while (auto raw = reader.NextView()) {
+    const std::string_view line = text::RecordStartView(*raw);
     if (line.empty()) continue;
     const races::LineNotes note(reader);
-    if (line.find(';') == std::string::npos) {
+    if (line.find(';') == std::string_view::npos) {
       note("no \";\": line skipped");
       continue;
     }

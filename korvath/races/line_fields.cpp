@@ -5,26 +5,40 @@
 
 namespace races {
 
-std::string FieldCursor::Before(char separator) {
+std::string FieldName::Text() const {
+  std::string text(name_);
+  text += suffix_;
+  if (number_ != 0) text += " " + std::to_string(number_);
+  return text;
+}
+
+std::size_t FieldCursor::NextSeparator(char separator) const {
   const std::size_t at = text_.find(separator, pos_);
-  if (at == std::string::npos) return {};
-  std::string field = text_.substr(pos_, at - pos_);
+  const bool standIn = separator == standsFor_ && standInAt_ != std::string_view::npos &&
+                       standInAt_ >= pos_ && standInAt_ <= text_.size();
+  return standIn && standInAt_ < at ? standInAt_ : at;
+}
+
+std::string_view FieldCursor::Before(char separator) {
+  const std::size_t at = NextSeparator(separator);
+  if (at == std::string_view::npos) return {};
+  std::string_view field = text_.substr(pos_, at - pos_);
   pos_ = at + 1;
   return field;
 }
 
-std::string FieldCursor::BeforeOrRest(char separator) {
+std::string_view FieldCursor::BeforeOrRest(char separator) {
   return Holds(separator) ? Before(separator) : Rest();
 }
 
-std::string FieldCursor::Rest() {
-  std::string rest = pos_ < text_.size() ? text_.substr(pos_) : std::string();
+std::string_view FieldCursor::Rest() {
+  std::string_view rest = pos_ < text_.size() ? text_.substr(pos_) : std::string_view();
   pos_ = text_.size();
   return rest;
 }
 
 bool FieldCursor::Holds(char separator) const {
-  return text_.find(separator, pos_) != std::string::npos;
+  return NextSeparator(separator) != std::string_view::npos;
 }
 
 void FieldCursor::SkipBlanks() {
@@ -37,20 +51,25 @@ char FieldCursor::Take() {
 
 std::vector<std::string> ItemsEndedBy(std::string_view line, char separator) {
   std::vector<std::string> items;
-  FieldCursor cursor(line);
-  while (cursor.Holds(separator)) items.push_back(cursor.Before(separator));
+  ForEachItem(line, separator, separator, [&](std::string_view item) { items.emplace_back(item); });
   return items;
 }
 
-std::int32_t NumberOr(std::string_view text, std::int32_t fallback, std::string_view field,
+std::vector<std::string_view> LineViews(const std::vector<std::string>& lines) {
+  return {lines.begin(), lines.end()};
+}
+
+std::int32_t NumberOr(std::string_view text, std::int32_t fallback, const FieldName& field,
                       const LineNotes& note) {
   if (auto number = text::ReadNumber(text)) return *number;
-  note(std::string(field) + " \"" + std::string(text) +
-       "\" unreadable: " + std::to_string(fallback) + " taken");
+  if (note.kept()) {
+    note(field.Text() + " \"" + std::string(text) + "\" unreadable: " + std::to_string(fallback) +
+         " taken");
+  }
   return fallback;
 }
 
-std::int32_t SignedNumberOr(std::string_view text, std::int32_t fallback, std::string_view field,
+std::int32_t SignedNumberOr(std::string_view text, std::int32_t fallback, const FieldName& field,
                             const LineNotes& note) {
   if (!text.empty() && text.front() == '-') {
     text.remove_prefix(1);
@@ -63,21 +82,37 @@ std::int32_t SignedNumberOr(std::string_view text, std::int32_t fallback, std::s
 std::vector<std::int32_t> NumbersEndedBy(std::string_view line, int count, char separator,
                                          std::int32_t fallback, std::string_view field,
                                          const LineNotes& note) {
-  std::vector<std::int32_t> numbers;
-  FieldCursor cursor(line);
-  for (int i = 0; i < count; ++i) {
-    numbers.push_back(NumberOr(cursor.Before(separator), fallback,
-                               std::string(field) + " " + std::to_string(i + 1), note));
-  }
+  std::vector<std::int32_t> numbers(static_cast<std::size_t>(count));
+  ReadNumbersEndedBy(line, separator, separator, numbers, fallback, field, note);
   return numbers;
 }
 
-std::string CutField(std::string_view text, std::size_t length, std::string_view field,
-                     const LineNotes& note) {
-  if (text.size() > length) {
-    note(std::string(field) + " cut to " + std::to_string(length) + " characters");
+void ReadNumbersEndedBy(std::string_view line, char separator, char closer,
+                        std::span<std::int32_t> numbers, std::int32_t fallback,
+                        std::string_view field, const LineNotes& note) {
+  std::size_t read = 0;
+  ForEachItem(line, separator, closer, [&](std::string_view item) {
+    if (read == numbers.size()) return;
+    numbers[read] = NumberOr(item, fallback, FieldName(field, static_cast<int>(read) + 1), note);
+    ++read;
+  });
+  // The numbers without their separator read as an empty text.
+  for (; read < numbers.size(); ++read) {
+    numbers[read] = NumberOr({}, fallback, FieldName(field, static_cast<int>(read) + 1), note);
   }
-  return text::Cut(text, length);
+}
+
+std::string CutField(std::string_view text, std::size_t length, const FieldName& field,
+                     const LineNotes& note) {
+  return std::string(CutFieldView(text, length, field, note));
+}
+
+std::string_view CutFieldView(std::string_view text, std::size_t length, const FieldName& field,
+                              const LineNotes& note) {
+  if (text.size() > length && note.kept()) {
+    note(field.Text() + " cut to " + std::to_string(length) + " characters");
+  }
+  return text.substr(0, length);
 }
 
 }  // namespace races

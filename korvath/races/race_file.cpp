@@ -12,28 +12,26 @@ bool ReadRaceScores(text::LineReader& reader, RaceEntry& race) {
   auto description = ReadDescription(reader);
   if (!description) return false;
   race.description = std::move(*description);
-  auto limits = reader.Next();
+  auto limits = reader.NextView();
   if (!limits) return false;
   ParseAttributeLimits(*limits, race, LineNotes(reader));
-  auto adjustments = reader.Next();
+  auto adjustments = reader.NextView();
   if (!adjustments) return false;
   ParseAdjustments(*adjustments, race, LineNotes(reader));
   return true;
 }
 
 // Classes, aliases, combinations and thieving adjustments.
-bool ReadRaceClasses(text::LineReader& reader, RaceEntry& race) {
-  auto classLines = ReadLinesThrough(reader, ';');
-  if (!classLines) return false;
-  race.classLimits = ParseClassLimits(*classLines, LineNotes(reader, classLines->size()));
-  auto aliasLines = ReadLinesThrough(reader, '.');
-  if (!aliasLines) return false;
-  race.classAliases = ParseClassAliases(*aliasLines, LineNotes(reader, aliasLines->size()));
-  auto combinationLines = ReadLinesThrough(reader, ';');
-  if (!combinationLines) return false;
-  race.classCombinations =
-      ParseClassCombinations(*combinationLines, LineNotes(reader, combinationLines->size()));
-  auto thieving = reader.Next();
+// `lines` holds each block in turn.
+bool ReadRaceClasses(text::LineReader& reader, RaceEntry& race,
+                     std::vector<std::string_view>& lines) {
+  if (!ReadLineViewsThrough(reader, ';', lines)) return false;
+  race.classLimits = ParseClassLimits(lines, LineNotes(reader, lines.size()));
+  if (!ReadLineViewsThrough(reader, '.', lines)) return false;
+  race.classAliases = ParseClassAliases(lines, LineNotes(reader, lines.size()));
+  if (!ReadLineViewsThrough(reader, ';', lines)) return false;
+  race.classCombinations = ParseClassCombinations(lines, LineNotes(reader, lines.size()));
+  auto thieving = reader.NextView();
   if (!thieving) return false;
   race.thievingAdjustment = ParseThievingAdjustments(*thieving, LineNotes(reader));
   return true;
@@ -42,15 +40,16 @@ bool ReadRaceClasses(text::LineReader& reader, RaceEntry& race) {
 }  // namespace
 
 std::vector<RaceFileEntry> ParseRaces(const std::string& content, text::Diagnostics* diagnostics) {
-  text::LineReader reader(content, text::kShortLine, "races.txt", diagnostics);
+  text::LineReader reader(text::BorrowedBytes{content}, text::kShortLine, "races.txt", diagnostics);
   std::vector<RaceFileEntry> races;
-  while (auto headerLine = NextHeaderLine(reader)) {
-    const RaceHeader header = ParseRaceHeader(*headerLine, LineNotes(reader));
+  std::vector<std::string_view> lines;
+  while (auto headerLine = NextHeaderView(reader)) {
+    RaceHeader header = ParseRaceHeader(*headerLine, LineNotes(reader));
     RaceFileEntry entry;
     entry.race.name = header.name;
     entry.race.size = header.size;
-    entry.worlds = header.worlds;
-    if (!ReadRaceScores(reader, entry.race) || !ReadRaceClasses(reader, entry.race)) {
+    entry.worlds = std::move(header.worlds);
+    if (!ReadRaceScores(reader, entry.race) || !ReadRaceClasses(reader, entry.race, lines)) {
       reader.Report("file ends inside race \"" + header.name + "\": race dropped");
       break;
     }

@@ -1,6 +1,7 @@
 #include "korvath/races/race_lines.h"
 
 #include "common/text/trim.h"
+#include "korvath/races/record_lines.h"
 
 namespace races {
 namespace {
@@ -13,16 +14,14 @@ constexpr int kNoLevelLimit = 20;
 constexpr std::int32_t kDefaultMinimum = 3;
 constexpr std::int32_t kDefaultMaximum = 18;
 
-constexpr std::array<const char*, 6> kAttributeNames = {"Strength",     "Dexterity", "Constitution",
-                                                        "Intelligence", "Wisdom",    "Charisma"};
+constexpr std::array<std::string_view, 6> kAttributeNames = {
+    "Strength", "Dexterity", "Constitution", "Intelligence", "Wisdom", "Charisma"};
 
-// The items of one list line: its first ";" (closing the list) becomes ",", every item
-// ends with ",", leading blanks are skipped.
-std::vector<std::string> CommaItems(std::string line) {
-  text::ReplaceFirst(line, ';', ',');
-  std::vector<std::string> items;
-  for (const std::string& item : ItemsEndedBy(line, ',')) items.push_back(text::TrimLeft(item));
-  return items;
+// Calls `item` with the items of one list line: its first ";" (closing the list) counts as
+// ",", every item ends with ",", leading blanks are skipped.
+template <typename ItemFunction>
+void ForEachCommaItem(std::string_view line, ItemFunction item) {
+  ForEachItem(line, ',', ';', [&](std::string_view raw) { item(text::TrimLeftView(raw)); });
 }
 
 // The level limit: at most two characters after the "(", cut before a ")".
@@ -38,20 +37,21 @@ std::uint8_t LevelLimit(std::string_view afterParenthesis, const LineNotes& note
 }
 
 RaceClass ParseClassItem(std::string_view rawItem, const LineNotes& note) {
-  const std::string item = CutField(rawItem, kNameLength, "class item", note);
+  const std::string_view item = CutFieldView(rawItem, kNameLength, "class item", note);
   const std::size_t open = item.find('(');
-  if (open == std::string::npos) return {item, kNoLevelLimit};
-  return {item.substr(0, open), LevelLimit(std::string_view(item).substr(open + 1), note)};
+  if (open == std::string_view::npos) return {std::string(item), kNoLevelLimit};
+  return {std::string(item.substr(0, open)), LevelLimit(item.substr(open + 1), note)};
 }
 
 ClassAlias ParseAliasItem(std::string_view rawItem, const LineNotes& note) {
-  const std::string item = text::TrimLeft(rawItem);
+  const std::string_view item = text::TrimLeftView(rawItem);
   const std::size_t equals = item.find('=');
-  if (equals == std::string::npos) {
-    if (!item.empty()) note("alias \"" + item + "\" without \"=\": empty alias");
+  if (equals == std::string_view::npos) {
+    if (!item.empty()) note("alias \"" + std::string(item) + "\" without \"=\": empty alias");
     return {};
   }
-  return {text::TrimRight(CutField(item.substr(0, equals), kAliasLength, "alias", note)),
+  return {std::string(text::TrimRightView(
+              CutFieldView(item.substr(0, equals), kAliasLength, "alias", note))),
           CutField(item.substr(equals + 1), kTextLength, "alias members", note)};
 }
 
@@ -70,23 +70,22 @@ RaceHeader ParseRaceHeader(std::string_view line, const LineNotes& note) {
 }
 
 void ParseAttributeLimits(std::string_view line, RaceEntry& race, const LineNotes& note) {
-  std::string limits(line);
-  const std::size_t semicolon = limits.find(';');
-  if (semicolon == std::string::npos) {
-    limits += ',';
+  // The line's ";" counts as the "," that closes the last maximum; without one a "," is
+  // supposed at the end.
+  const std::size_t semicolon = line.find(';');
+  if (semicolon == std::string_view::npos) {
     race.allowsExceptionalStrength = true;
   } else {
-    limits[semicolon] = ',';
-    const std::string letter = text::TrimLeft(limits.substr(semicolon + 1));
+    const std::string_view letter = text::TrimLeftView(line.substr(semicolon + 1));
     race.allowsExceptionalStrength = !letter.empty() && (letter[0] == 'Y' || letter[0] == 'y');
   }
-  FieldCursor cursor(limits);
+  FieldCursor cursor(line, semicolon == std::string_view::npos ? line.size() : semicolon, ',');
   for (int i = 0; i < 6; ++i) {
-    const std::string name = kAttributeNames[i];
+    const std::string_view name = kAttributeNames[i];
     race.attributeMinimum[i] = static_cast<std::int8_t>(
-        NumberOr(cursor.Before('/'), kDefaultMinimum, name + " minimum", note));
+        NumberOr(cursor.Before('/'), kDefaultMinimum, FieldName(name, " minimum"), note));
     race.attributeMaximum[i] = static_cast<std::int8_t>(
-        NumberOr(cursor.Before(','), kDefaultMaximum, name + " maximum", note));
+        NumberOr(cursor.Before(','), kDefaultMaximum, FieldName(name, " maximum"), note));
   }
 }
 
@@ -95,7 +94,7 @@ void ParseAdjustments(std::string_view line, RaceEntry& race, const LineNotes& n
   FieldCursor cursor(line.substr(0, semicolon));
   for (int i = 0; i < 6; ++i) {
     race.attributeAdjustment[i] = static_cast<std::int8_t>(SignedNumberOr(
-        cursor.BeforeOrRest(','), 0, std::string(kAttributeNames[i]) + " adjustment", note));
+        cursor.BeforeOrRest(','), 0, FieldName(kAttributeNames[i], " adjustment"), note));
   }
   race.experiencePercent = 0;
   if (semicolon == std::string_view::npos) return;
@@ -105,51 +104,68 @@ void ParseAdjustments(std::string_view line, RaceEntry& race, const LineNotes& n
       static_cast<std::int16_t>(SignedNumberOr(percent, 0, "experience percentage", note));
 }
 
-std::vector<RaceClass> ParseClassLimits(const std::vector<std::string>& lines,
+std::vector<RaceClass> ParseClassLimits(std::span<const std::string_view> lines,
                                         const LineNotes& note) {
   std::vector<RaceClass> limits;
+  limits.reserve(MostItems(lines, ',', ';'));
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    for (const std::string& item : CommaItems(lines[i])) {
+    ForEachCommaItem(lines[i], [&](std::string_view item) {
       limits.push_back(ParseClassItem(item, note.Line(i)));
-    }
+    });
   }
   return limits;
 }
 
-std::vector<ClassAlias> ParseClassAliases(const std::vector<std::string>& lines,
+std::vector<RaceClass> ParseClassLimits(const std::vector<std::string>& lines,
+                                        const LineNotes& note) {
+  return ParseClassLimits(LineViews(lines), note);
+}
+
+std::vector<ClassAlias> ParseClassAliases(std::span<const std::string_view> lines,
                                           const LineNotes& note) {
   std::vector<ClassAlias> aliases;
+  aliases.reserve(MostItems(lines, ';', '.'));
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string line = lines[i];
-    text::ReplaceFirst(line, '.', ';');
-    for (const std::string& item : ItemsEndedBy(line, ';')) {
+    // The line's first "." counts as ";".
+    ForEachItem(lines[i], ';', '.', [&](std::string_view item) {
       aliases.push_back(ParseAliasItem(item, note.Line(i)));
-    }
+    });
   }
   // A race without aliases writes a line holding only ".".
   if (aliases.size() == 1 && aliases.front().alias.empty()) aliases.clear();
   return aliases;
 }
 
-std::vector<std::string> ParseClassCombinations(const std::vector<std::string>& lines,
+std::vector<ClassAlias> ParseClassAliases(const std::vector<std::string>& lines,
+                                          const LineNotes& note) {
+  return ParseClassAliases(LineViews(lines), note);
+}
+
+std::vector<std::string> ParseClassCombinations(std::span<const std::string_view> lines,
                                                 const LineNotes& note) {
   std::vector<std::string> combinations;
+  combinations.reserve(MostItems(lines, ',', ';'));
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    for (const std::string& item : CommaItems(lines[i])) {
+    ForEachCommaItem(lines[i], [&](std::string_view item) {
       combinations.push_back(CutField(item, kTextLength, "combination", note.Line(i)));
-    }
+    });
   }
   // A race without combinations writes a line holding only ";".
   if (combinations.size() == 1 && combinations.front().empty()) combinations.clear();
   return combinations;
 }
 
+std::vector<std::string> ParseClassCombinations(const std::vector<std::string>& lines,
+                                                const LineNotes& note) {
+  return ParseClassCombinations(LineViews(lines), note);
+}
+
 std::array<std::int16_t, 8> ParseThievingAdjustments(std::string_view line, const LineNotes& note) {
   std::array<std::int16_t, 8> adjustments{};
   FieldCursor cursor(line);
   for (int i = 0; i < 8; ++i) {
-    adjustments[i] = static_cast<std::int16_t>(SignedNumberOr(
-        cursor.BeforeOrRest(','), 0, "thieving adjustment " + std::to_string(i + 1), note));
+    adjustments[i] = static_cast<std::int16_t>(
+        SignedNumberOr(cursor.BeforeOrRest(','), 0, FieldName("thieving adjustment", i + 1), note));
   }
   return adjustments;
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,14 +32,20 @@ void ParseAdjustments(std::string_view line, RaceEntry& race, const LineNotes& n
 
 // The class lines (the last holds the closing ";"): items "name" or "name(limit)".
 // Also what a tool that rewrites the class lists reads.
+std::vector<RaceClass> ParseClassLimits(std::span<const std::string_view> lines,
+                                        const LineNotes& note = {});
 std::vector<RaceClass> ParseClassLimits(const std::vector<std::string>& lines,
                                         const LineNotes& note = {});
 
 // The alias lines (the last holds the closing "."): items "alias=members" closed by ";".
+std::vector<ClassAlias> ParseClassAliases(std::span<const std::string_view> lines,
+                                          const LineNotes& note = {});
 std::vector<ClassAlias> ParseClassAliases(const std::vector<std::string>& lines,
                                           const LineNotes& note = {});
 
 // The combination lines (the last holds the closing ";"): items such as "Warrior/Wizard".
+std::vector<std::string> ParseClassCombinations(std::span<const std::string_view> lines,
+                                                const LineNotes& note = {});
 std::vector<std::string> ParseClassCombinations(const std::vector<std::string>& lines,
                                                 const LineNotes& note = {});
 

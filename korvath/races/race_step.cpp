@@ -1,5 +1,6 @@
 #include "korvath/races/race_step.h"
 
+#include <optional>
 #include <string>
 
 #include "common/screen/kit.h"
@@ -38,13 +39,13 @@ void WriteAdjustedScores(const app::Context& context, const attributes::Attribut
 
 std::vector<RaceEntry> ReadRaces(const app::Context& context, const worlds::WorldEntry& world,
                                  char mode, const attributes::Attributes& attributes) {
-  if (!context.files.FileExists("races.txt")) {
+  const std::optional<std::string> content = context.files.ReadFile("races.txt");
+  if (!content) {
     context.screen.Clear();
     screen::ShowError(context, {27, 10, 52, 14, 29, 12}, "RACES.TXT is missing !");
     throw app::ProgramEnd{};
   }
-  const std::string content = context.files.ReadFile("races.txt").value_or("");
-  return RacesOffered(ParseRaces(content), world, mode, attributes);
+  return RacesOffered(ParseRaces(*content), world, mode, attributes);
 }
 
 std::optional<RaceEntry> SelectRace(const app::Context& context, std::vector<RaceEntry>& races,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "common/files/file_name.h"
 #include "common/screen/edit_line.h"
 #include "common/screen/message_box.h"
 #include "korvath/sheet/character_sheet.h"
@@ -46,13 +47,19 @@ bool MayWrite(const app::Context& context, const std::string& fileName) {
                           screen::Role::kError) == 'Y';
 }
 
-// Asks for the file name, starting from `fileName`, until the user settles on one.
+// Asks for the file name, starting from `fileName`, until the user settles on a name in
+// the working folder.
 std::string AskFileName(const app::Context& context, std::string fileName) {
   for (;;) {
     DrawPrompt(context, {24, 10, 56, 14, 26, 12}, "Enter filename : ");
     screen::EditLine(context.screen, context.keyboard, fileName, 43, 12, kFileNameLength);
     fileName = fileName.substr(0, kFileNameLength);
-    if (!fileName.empty() && MayWrite(context, fileName)) return fileName;
+    if (fileName.empty()) continue;
+    if (!files::IsNameInFolder(fileName)) {
+      screen::ShowError(context, {22, 16, 58, 20, 25, 18}, files::kNotInFolderMessage);
+    } else if (MayWrite(context, fileName)) {
+      return fileName;
+    }
   }
 }
 

@@ -236,5 +236,24 @@ TEST_F(RaisedCharacterSave, NoToSavingLeavesTheOldFileUntouched) {
   EXPECT_EQ(harness.folder.Read("BOB.ABC"), kOldFile);
 }
 
+TEST_F(SaveDialogue, ANameWithAPathIsRefusedAndAskedAgain) {
+  const bool wasThere = std::filesystem::exists("/tmp/x.MK");
+  for (const std::string typed : {"../x.MK", "/tmp/x.MK", ".."}) {
+    Harness h;
+    character.name = "Bob";
+    h.keys.Press(keys::kEnter).Press('y').Press(keys::kEsc).Type(typed).Press(keys::kEnter);
+    EXPECT_THROW(SaveCharacter(h.context(), character, true, 'P'), ScriptExhausted);
+    EXPECT_EQ(h.Text(25, 18, 24), "No path in a file name !") << typed;
+    EXPECT_EQ(h.Attribute(25, 18), kErrorColour);
+    // Any key, and the name is asked again, offering what was typed.
+    h.keys.Press(keys::kEnter).Press('y').Press(keys::kEsc).Type(typed).Press(keys::kEnter);
+    h.keys.Press('x');
+    EXPECT_THROW(SaveCharacter(h.context(), character, true, 'P'), ScriptExhausted);
+    EXPECT_EQ(h.Text(26, 12, 17 + static_cast<int>(typed.size())), "Enter filename : " + typed);
+    EXPECT_TRUE(std::filesystem::is_empty(h.folder.path())) << typed;
+  }
+  EXPECT_EQ(std::filesystem::exists("/tmp/x.MK"), wasThere);
+}
+
 }  // namespace
 }  // namespace sheet

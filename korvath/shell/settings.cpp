@@ -103,7 +103,7 @@ Settings ParseSettings(const std::string& content, const std::vector<worlds::Wor
 
 Settings ReadSettings(const files::FileRoot& files, const std::vector<worlds::WorldEntry>& worlds,
                       bool ignoreFile) {
-  if (ignoreFile || !files.FileExists("korvath.ini")) return Settings{};
+  if (ignoreFile) return Settings{};
   return ParseSettings(files.ReadFile("korvath.ini").value_or(""), worlds, files);
 }
 

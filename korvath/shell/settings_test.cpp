@@ -108,5 +108,13 @@ TEST_F(SettingsTest, NoIniOrNoFileGivesTheDefaults) {
   EXPECT_EQ(ReadSettings(files::FileRoot(empty.path()), worlds, false).mode, '-');
 }
 
+TEST_F(SettingsTest, ASettingsFileThatIsNoRegularFileIsToldAndTheDefaultsApply) {
+  std::filesystem::create_symlink("/dev/null", folder.path() / "korvath.ini");
+  std::vector<std::string> told;
+  files.SetRefusalNotice([&](const std::string& message) { told.push_back(message); });
+  EXPECT_EQ(ReadSettings(files, worlds, false).mode, '-');
+  EXPECT_EQ(told, std::vector<std::string>{"KORVATH.INI is not a regular file !"});
+}
+
 }  // namespace
 }  // namespace shell

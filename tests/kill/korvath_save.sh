@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The kill test of korvath's save: a Player-mode character from presets saved over
+# Thorin.MK, two versions in turn (Strength 15 and 16), killed at random moments.
+#   tests/kill/korvath_save.sh KORVATH KILL_DURING_SAVE [ITERATIONS]
+# Another program is added the same way: a folder, a target, two key files, the command.
+set -euo pipefail
+korvath=$(realpath "$1")
+driver=$(realpath "$2")
+iterations=${3:-1000}
+here=$(cd "$(dirname "$0")" && pwd)
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cp "$here/../../data/"*.txt "$folder/"
+printf 'WORLD=MK\r\nMODE=PLAYER\r\nROLLING METHOD=ENTER\r\n' >"$folder/korvath.ini"
+printf 'the version before the first save\r\n' >"$folder/Thorin.MK"
+
+# The keys of one character up to "File exists - overwrite (y/n) ?": the six scores, Dwarf,
+# Fighter and Thief, the experience, the non-weapon and weapon slots and the thieving points
+# left unspent, the alignment, the summary, the name, "Y" to save and the default file name.
+# Then "y" saves and "N" ends.
+keys() {
+  local strength=$1 down=$'\e[B' esc=$'\e'
+  printf '%s' "$strength"$'\r16\r17\r12\r10\r11\r'"$down"$'\r'
+  printf '%s' $'\r'"$down$down$down$down"$'\r'"$esc$esc"$'5000\r'
+  printf '%s' "${esc}y${esc}y${esc}y$down"$'\r thorin\rY\r'
+  printf -- '--save--\nyN'
+}
+keys 15 >"$folder/keys-a"
+keys 16 >"$folder/keys-b"
+cd "$folder"
+"$driver" "$iterations" "$folder" Thorin.MK keys-a keys-b -- "$korvath" --seed 1
