@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -34,8 +35,9 @@ struct SaveDialogue : testing::Test {
     character.world = {"Camelot", "ABC"};
   }
 
-  void Save(bool longSheet = true, char mode = 'P', text::TextFileForm form = {}) {
-    SaveCharacter(harness.context(), character, longSheet, mode, form);
+  std::optional<std::string> Save(bool longSheet = true, char mode = 'P',
+                                  text::TextFileForm form = {}) {
+    return SaveCharacter(harness.context(), character, longSheet, mode, form);
   }
   // Runs the dialogue until it waits for a key the script does not hold.
   void SaveUntilWaiting(char mode = 'P') { EXPECT_THROW(Save(true, mode), ScriptExhausted); }
@@ -72,7 +74,7 @@ TEST_F(SaveDialogue, AsksForTheNameWithThePromptAndTheCurrentName) {
 TEST_F(SaveDialogue, AsksTheNameAgainWhileItIsEmptyAndUpperCasesItsFirstLetter) {
   harness.keys.Press(keys::kEnter).Press(keys::kEnter).Type("sir gawain").Press(keys::kEnter);
   harness.keys.Press('n');
-  Save();
+  EXPECT_EQ(Save(), std::nullopt);
   EXPECT_EQ(character.name, "Sir gawain");
   EXPECT_TRUE(FilesInFolder().empty());
 }
@@ -169,7 +171,7 @@ TEST_F(SaveDialogue, ReportsAFileThatCannotBeWrittenAndOffersToSaveAgain) {
   harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter).Press('x');
   harness.keys.Press('y');
   harness.keys.Press(keys::kEnd).Press(keys::kBackspace, 3).Type("DEF").Press(keys::kEnter);
-  Save();
+  EXPECT_EQ(Save(), "Bob.DEF");  // the name of the file written, for what is written beside it
   EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"Bob.ABC", "Bob.DEF"}));
   EXPECT_EQ(harness.folder.Read("Bob.DEF"), Sheet());
 }
@@ -178,7 +180,7 @@ TEST_F(SaveDialogue, AFolderThatTakesNoFileCanBeLeftWithoutSaving) {
   std::filesystem::create_directory(harness.folder.path() / "Bob.ABC");
   harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter).Press('x');
   harness.keys.Press('n');
-  Save();
+  EXPECT_EQ(Save(), std::nullopt);
   EXPECT_EQ(FilesInFolder(), std::set<std::string>{"Bob.ABC"});
 }
 

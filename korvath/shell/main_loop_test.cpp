@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 
 #include "common/random/random_source.h"
 #include "common/screen/keyboard.h"
@@ -40,6 +41,7 @@ class MainLoopTest : public ::testing::Test {
         names.push_back(name);
       }
     }
+    std::sort(names.begin(), names.end());
     return names;
   }
   // Esc and "Y" on the non-weapon and the weapon slot screens: the slots stay unspent.
@@ -134,6 +136,92 @@ TEST_F(MainLoopTest, DungeonMasterFromTheMenusToTheSavedSheet) {
   ExpectStart(lines[5], "\xBA  Class(es)    : Fighter(5)");
   // The Dungeon Master's levels give the experience the level needs.
   ExpectStart(lines[4], "\xBA  XP           : 16000");
+}
+
+// A human fighter of level 3 in Dungeon Master mode with a non-weapon and a weapon
+// proficiency, saved as "Sirgawai.MK".
+void ScriptSavedFighter(testing_support::ScriptedKeyboard& keys) {
+  keys.Press(kEnter);          // Human
+  keys.Press({kEnter, kEsc});  // Fighter
+  for (int i = 0; i < 6; ++i) keys.Type("12\r");
+  keys.Type("3\r");                      // the level
+  keys.Press({kEnter, kEsc}).Type("Y");  // the first non-weapon proficiency, slots left
+  keys.Press({kEnter, kEsc}).Type("Y");  // the first weapon, slots left
+  keys.Press(kEnter);                    // alignment
+  keys.Press(kSpace);                    // summary
+  keys.Type("sir gawain\rY\r");          // name, save, file name
+}
+
+TEST_F(MainLoopTest, TheSettingPutsThePrintablePageBesideTheCharacterFile) {
+  h.folder.Write("korvath.ini", "WORLD=MK\r\nMODE=DM\r\nROLLING METHOD=ENTER\r\nHTML SHEET=Y\r\n");
+  ScriptSavedFighter(h.keys);
+  h.keys.Type("N");
+  RunKorvath(h.context(), false);
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  ASSERT_EQ(NewFiles(), (std::vector<std::string>{"Sirgawai.MK", "Sirgawai.MK.html"}));
+  const std::string page = h.folder.Read("Sirgawai.MK.html");
+  EXPECT_NE(page.find("<h1 class=\"name\">Sir gawain</h1>"), std::string::npos);
+  EXPECT_NE(page.find("<span class=\"class-name\">Fighter</span>"), std::string::npos);
+  // The proficiencies the sheet shows, from the shipped data.
+  const std::string sheet = h.folder.Read("Sirgawai.MK");
+  for (const char* taken : {"Agriculture", "Arquebus"}) {
+    EXPECT_NE(sheet.find(taken), std::string::npos) << taken;
+    EXPECT_NE(page.find(std::string("<span class=\"proficiency\">") + taken + "</span>"),
+              std::string::npos)
+        << taken;
+  }
+}
+
+TEST_F(MainLoopTest, ThePrintablePageOfAMageListsTheSpellbookOfTheSheet) {
+  h.folder.Write("korvath.ini",
+                 "WORLD=MK\r\nMODE=DM\r\nROLLING METHOD=ENTER\r\nSPELLBOOK=Y\r\nHTML SHEET=Y\r\n");
+  h.keys.Press(kEnter);                               // Human
+  h.keys.Press({kDown, kDown, kDown, kEnter, kEsc});  // Mage
+  for (int i = 0; i < 6; ++i) h.keys.Type("12\r");
+  h.keys.Type("3\r");  // the level
+  LeaveSlotScreens(h.keys);
+  h.keys.Press(kEsc, 4);  // sources, schools, numbers and the drawn spell list as they come
+  h.keys.Press(kEnter);   // alignment
+  h.keys.Press(kSpace);   // summary
+  h.keys.Type("merlin\rY\r");
+  h.keys.Type("N");
+  RunKorvath(h.context(), false);
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  ASSERT_EQ(NewFiles(), (std::vector<std::string>{"Merlin.MK", "Merlin.MK.html"}));
+  const std::string sheet = h.folder.Read("Merlin.MK");
+  const std::string page = h.folder.Read("Merlin.MK.html");
+  const std::regex spellName("<td class=\"spell-name\">([^<]*)</td>");
+  std::size_t spells = 0;
+  for (std::sregex_iterator it(page.begin(), page.end(), spellName), end; it != end; ++it) {
+    ++spells;
+    EXPECT_NE(sheet.find("\xBA " + (*it)[1].str() + " "), std::string::npos) << (*it)[1];
+  }
+  EXPECT_GT(spells, 0u);
+  EXPECT_NE(page.find("<td class=\"spell-source\">"), std::string::npos);
+}
+
+TEST_F(MainLoopTest, WithoutTheSettingNoPageIsWritten) {
+  h.folder.Write("korvath.ini", "WORLD=MK\r\nMODE=DM\r\nROLLING METHOD=ENTER\r\nHTML SHEET=N\r\n");
+  ScriptSavedFighter(h.keys);
+  h.keys.Type("N");
+  RunKorvath(h.context(), false);
+  EXPECT_EQ(NewFiles(), (std::vector<std::string>{"Sirgawai.MK"}));
+}
+
+TEST_F(MainLoopTest, APageThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
+  h.folder.Write("korvath.ini", "WORLD=MK\r\nMODE=DM\r\nROLLING METHOD=ENTER\r\nHTML SHEET=Y\r\n");
+  std::filesystem::create_directory(h.folder.path() / "Sirgawai.MK.html");
+  ScriptSavedFighter(h.keys);
+  h.keys.Press(kSpace);  // the failure's box
+  h.keys.Type("N");
+  RunKorvath(h.context(), false);
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  const auto failure = h.keys.FirstReadShowing("Cannot write Sirgawai.MK.html : ");
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(testing_support::AttributeOf(h.keys.PageAtRead(*failure), 8, 18),
+            h.scheme[screen::Role::kError]);
+  EXPECT_TRUE(h.folder.Exists("Sirgawai.MK"));
+  EXPECT_TRUE(std::filesystem::is_directory(h.folder.path() / "Sirgawai.MK.html"));
 }
 
 TEST_F(MainLoopTest, AMissingWorldsFileEndsTheRunAfterItsMessage) {

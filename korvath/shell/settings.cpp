@@ -94,6 +94,16 @@ std::string SetTextFiles(Settings& settings, const std::string& value, const Wor
                     "\" is not CP437, UTF-8, UTF-8 CRLF or UTF-8 LF: line ignored";
 }
 
+std::string SetHtmlSheet(Settings& settings, const std::string& value, const Worlds&,
+                         const files::FileRoot&) {
+  const std::string upper = text::UpperText(value);
+  if (upper == "Y" || upper == "N") {
+    settings.htmlSheet = upper == "Y";
+    return "";
+  }
+  return "html sheet \"" + value + "\" is not Y or N: line ignored";
+}
+
 using Setter = std::string (*)(Settings&, const std::string&, const Worlds&,
                                const files::FileRoot&);
 
@@ -103,7 +113,7 @@ struct Key {
 };
 
 // Every line is tested against every key in this order.
-constexpr std::array<Key, 7> kKeys = {{
+constexpr std::array<Key, 8> kKeys = {{
     {"WORLD", SetWorld},
     {"MODE", SetMode},
     {"SAVEFILE", SetSaveFile},
@@ -111,8 +121,9 @@ constexpr std::array<Key, 7> kKeys = {{
     {"ROLLING METHOD", SetRollingMethod},
     {"SKILL MAXIMUM", SetSkillMaximum},
     {text::kTextFilesKey, SetTextFiles},
+    {"HTML SHEET", SetHtmlSheet},
 }};
-static_assert(kKeys.size() == 7);
+static_assert(kKeys.size() == 8);
 
 }  // namespace
 

@@ -25,6 +25,20 @@ TEST_F(SettingsTest, EmptyFileGivesTheDefaults) {
   EXPECT_EQ(s.rollingMethod, "-");
   EXPECT_FALSE(s.world.has_value());
   EXPECT_EQ(s.skillMaximum, 95);
+  EXPECT_FALSE(s.htmlSheet);
+}
+
+TEST_F(SettingsTest, HtmlSheetIsAskedForWithYAndTheLastValidAnswerHolds) {
+  EXPECT_TRUE(Parse("html sheet = y # printable page too").htmlSheet);
+  EXPECT_TRUE(Parse("HTML SHEET=Y\nHTML SHEET=maybe").htmlSheet);
+  EXPECT_FALSE(Parse("HTML SHEET=Y\nHtml Sheet = n").htmlSheet);
+  EXPECT_FALSE(Parse("HTML SHEET=yes").htmlSheet);
+  EXPECT_FALSE(Parse("HTMLSHEET=Y").htmlSheet);
+  // The key shares no line with the others.
+  const Settings s = Parse("HTML SHEET = Y\nSAVEFILE = SHORT\nSPELLBOOK = N");
+  EXPECT_TRUE(s.htmlSheet);
+  EXPECT_FALSE(s.longSheet);
+  EXPECT_EQ(s.spellbookAnswer, 'N');
 }
 
 TEST_F(SettingsTest, KeysInAnyCaseWithBlanksAndComments) {
