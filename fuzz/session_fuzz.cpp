@@ -1,6 +1,7 @@
 // A whole korvath session in memory: the data files, the settings, the colours and a method
 // file from the input, driven by the input's keys and then by the keys that leave screens.
-// Any crash, sanitizer report or exception other than the normal end is a finding.
+// The proficiency and spell files are the shipped ones, so that a session passes their
+// steps. Any crash, sanitizer report or exception other than the normal end is a finding.
 
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,11 +73,35 @@ const std::filesystem::path& Folder() {
   return folder.path();
 }
 
+// The shipped files the input does not hold, read once.
+struct ShippedFile {
+  std::string name;
+  std::string content;
+};
+
+std::vector<ShippedFile> ReadShippedFiles() {
+  static const char* const kNames[] = {"wpgroups.txt", "mythoi.txt",  "nonwprof.txt",
+                                       "weapprof.txt", "schools.txt", "sources.txt",
+                                       "spells.txt"};
+  std::vector<ShippedFile> files;
+  for (const char* name : kNames) {
+    std::ifstream in(std::filesystem::path(KORVATH_DATA_DIR) / name, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    files.push_back({name, content.str()});
+  }
+  return files;
+}
+
 void WriteFiles(const std::vector<std::string>& parts) {
   static const char* const kNames[] = {"worlds.txt",  "races.txt",  "classes.txt",
                                        "korvath.ini", "colour.ini", "HERO.MTH"};
+  static const std::vector<ShippedFile> kShipped = ReadShippedFiles();
   for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
     std::filesystem::remove_all(entry.path());
+  }
+  for (const ShippedFile& file : kShipped) {
+    std::ofstream(Folder() / file.name, std::ios::binary) << file.content;
   }
   for (std::size_t i = 0; i < std::size(kNames); ++i) {
     if (parts[i].empty()) continue;  // the file's missing case
