@@ -28,14 +28,15 @@ namespace {
 // The keys run out: the session is over for this input.
 struct KeysOut {};
 
-// The input's keys, then Esc, Enter, "N", "Y" and Space in turn for a bounded while. A
-// session still running then is not a finding: a form that takes only numbers cannot be
-// left with those keys.
+// The input's keys, then Esc, "Y", Enter, "N" and Space in turn for a bounded while ("Y"
+// right after Esc answers "Are you sure ?", so that a proficiency screen with slots left is
+// passed). A session still running then is not a finding: a form that takes only numbers
+// cannot be left with those keys.
 class FuzzKeys : public screen::Keyboard {
  public:
   explicit FuzzKeys(const std::string& keys) : keys_(keys) {}
   std::uint8_t ReadKeyCode() override {
-    static constexpr std::uint8_t kLeaving[] = {27, 13, 'N', 'Y', ' '};
+    static constexpr std::uint8_t kLeaving[] = {27, 'Y', 13, 'N', ' '};
     static constexpr std::size_t kLeavingBound = 3000;
     const std::size_t read = reads_++;
     if (read < keys_.size()) return static_cast<std::uint8_t>(keys_[read]);
