@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > fuzz_input::kMostBytes) return 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const screen::ColourScheme scheme = screen::ColoursFromBytes(bytes);
+  const screen::ColourScheme scheme = screen::ParseColours(bytes);
   for (int i = 0; i < 15; ++i) {
     const int expected = static_cast<std::size_t>(i) < size ? static_cast<std::uint8_t>(bytes[i])
                                                             : screen::ColourScheme::kDefaults[i];

@@ -1,4 +1,5 @@
-// korvath.ini reader: any bytes against a small world list.
+// korvath.ini reader: any bytes against a small world list, with and without a diagnostics
+// sink.
 
 #include <cstddef>
 #include <cstdint>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "common/files/file_root.h"
+#include "common/text/diagnostics.h"
 #include "fuzz/fuzz_input.h"
 #include "korvath/shell/settings.h"
 
@@ -15,8 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const files::FileRoot files("/nonexistent-korvath-fuzz");
   static const std::vector<worlds::WorldEntry> worlds = {
       {"Forgotten", "FR"}, {"Dunes", "DS"}, {"Other", "FR"}};
-  const shell::Settings settings =
-      shell::ParseSettings(std::string(reinterpret_cast<const char*>(data), size), worlds, files);
+  const std::string content(reinterpret_cast<const char*>(data), size);
+  text::Diagnostics diagnostics;
+  shell::ParseSettings(content, worlds, files, &diagnostics);
+  const shell::Settings settings = shell::ParseSettings(content, worlds, files);
   const bool known = settings.rollingMethod == "-" || settings.rollingMethod.size() == 1;
   if (!known || (settings.mode != '-' && settings.mode != 'D' && settings.mode != 'P')) {
     __builtin_trap();

@@ -8,43 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "common/app/context.h"
 #include "common/files/file_root.h"
 #include "common/random/random_source.h"
-#include "common/screen/colour_scheme.h"
-#include "common/screen/message_box.h"
-#include "common/screen/screen.h"
-#include "common/terminal/curses_terminal.h"
+#include "common/terminal/run_on_terminal.h"
 #include "korvath/batch/random_run.h"
+#include "korvath/data_check/check_command.h"
+#include "korvath/setup/default_data.h"
+#include "korvath/setup/init_command.h"
 #include "korvath/shell/command_line.h"
 #include "korvath/shell/main_loop.h"
 
 namespace {
 
 int Run(const shell::CommandLine& line) {
-  screen::Screen screen;
-  files::FileRoot files(std::filesystem::current_path());
-  random_source::RandomSource random(line.seed.value_or(random_source::ClockSeed()));
-  try {
-    terminal::CursesTerminal terminal(screen);
-    screen::ColourScheme scheme;  // the defaults until colour.ini is read
-    app::Context context{screen, terminal, scheme, random, files};
-    files.SetRefusalNotice(
-        [&context](const std::string& message) { screen::ShowErrorOver(context, message); });
-    scheme = screen::LoadColours(files);
-    try {
-      shell::RunKorvath(context, line.ignoreSettings);
-    } catch (const app::ProgramEnd&) {
-    }
-  } catch (const terminal::NotATerminal& error) {
-    std::cerr << "korvath: " << error.what() << "\n";
-    return 1;
-  } catch (const std::exception& error) {
-    // File errors and a lost terminal: reported once the terminal is restored.
-    std::cerr << "korvath: " << error.what() << "\n";
-    return 1;
-  }
-  return 0;
+  return terminal::RunOnTerminal(
+      "korvath", line.seed.value_or(random_source::ClockSeed()),
+      [&line](const app::Context& context) { shell::RunKorvath(context, line.ignoreSettings); });
 }
 
 bool Holds(const std::vector<std::string>& arguments, const char* option) {
@@ -83,6 +62,16 @@ int main(int argc, char** argv) {
   if (line.version) {
     std::cout << "korvath " << KORVATH_VERSION << "\n";
     return 0;
+  }
+  if (line.check) {
+    const std::filesystem::path folder = line.checkFolder.empty()
+                                             ? std::filesystem::current_path()
+                                             : std::filesystem::path(line.checkFolder);
+    return data_check::RunDataCheck(folder, std::cout, std::cerr);
+  }
+  if (line.init) {
+    return setup::RunInit(setup::DefaultDataFolder(), std::filesystem::current_path(), std::cout,
+                          std::cerr);
   }
   return Run(line);
 }

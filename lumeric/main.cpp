@@ -1,18 +1,12 @@
 // lumeric: draws up a wizard's spellbook from the spell catalogue.
 
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "common/app/context.h"
 #include "common/app/standard_options.h"
-#include "common/files/file_root.h"
 #include "common/random/random_source.h"
-#include "common/screen/colour_scheme.h"
-#include "common/screen/message_box.h"
-#include "common/screen/screen.h"
-#include "common/terminal/curses_terminal.h"
+#include "common/terminal/run_on_terminal.h"
 #include "lumeric/spellbook_arguments.h"
 #include "lumeric/spellbook_flow.h"
 
@@ -29,29 +23,6 @@ const char* kHelp =
     "  --seed N    seed the random choice with N, for a run that can be repeated\n"
     "  --help      show this text and exit\n"
     "  --version   show the version and exit\n";
-
-int Run(const lumeric::SpellbookArguments& arguments, std::uint64_t seed) {
-  screen::Screen screen;
-  files::FileRoot files(std::filesystem::current_path());
-  random_source::RandomSource random(seed);
-  try {
-    terminal::CursesTerminal terminal(screen);
-    screen::ColourScheme scheme;  // the defaults until colour.ini is read
-    app::Context context{screen, terminal, scheme, random, files};
-    files.SetRefusalNotice(
-        [&context](const std::string& message) { screen::ShowErrorOver(context, message); });
-    scheme = screen::LoadColours(files);
-    try {
-      lumeric::DrawUpSpellbook(context, arguments);
-    } catch (const app::ProgramEnd&) {
-    }
-  } catch (const std::exception& error) {
-    // Not a usable terminal, a file error or a lost terminal: reported once it is restored.
-    std::cerr << "lumeric: " << error.what() << "\n";
-    return 1;
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -75,5 +46,7 @@ int main(int argc, char** argv) {
     std::cout << lumeric::SpellbookUsageText();
     return 0;
   }
-  return Run(arguments, options.seed.value_or(random_source::ClockSeed()));
+  return terminal::RunOnTerminal(
+      "lumeric", options.seed.value_or(random_source::ClockSeed()),
+      [&arguments](const app::Context& context) { lumeric::DrawUpSpellbook(context, arguments); });
 }

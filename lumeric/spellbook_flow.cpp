@@ -7,6 +7,7 @@
 #include "common/spells/spell_list_screen.h"
 #include "common/spells/spell_selection.h"
 #include "common/spells/toggle_lists.h"
+#include "common/text/text_file_form.h"
 #include "common/worlds/world_list.h"
 #include "lumeric/old_spellbook.h"
 #include "lumeric/write_spellbook.h"
@@ -31,8 +32,11 @@ void DrawUpSpellbook(const app::Context& context, const SpellbookArguments& argu
   const spells::LevelCounts toChoose = spells::ChooseSpellCounts(context, 0, known);
   spells::PickRandomSpells(catalogue, toChoose, context.random);
   spells::SelectSpells(context, catalogue.spells);
+  // The one setting lumeric shares with korvath: the form of the written text files.
+  const text::TextFileForm form =
+      text::TextFilesSetting(context.files.ReadFile("korvath.ini").value_or(""));
   WriteSpellbook(context, arguments.fileName, arguments.overwrite, arguments.update,
-                 spells::KeepChosenSpells(std::move(catalogue.spells)));
+                 spells::KeepChosenSpells(std::move(catalogue.spells)), form);
 }
 
 }  // namespace lumeric

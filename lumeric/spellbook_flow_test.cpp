@@ -8,6 +8,7 @@
 #include "common/app/context.h"
 #include "common/testing/harness.h"
 #include "common/testing/random_keyboard.h"
+#include "common/text/text_file_form.h"
 
 namespace lumeric {
 namespace {
@@ -54,6 +55,14 @@ TEST_F(LumericTest, DrawsUpANewBookFromTheCatalogue) {
   EXPECT_TRUE(h.keys.FirstReadShowing("Mage-Level : "));
 }
 
+TEST_F(LumericTest, WritesTheBookInUtf8WhenKorvathIniSaysSo) {
+  h.folder.Write("spells.txt", kMissile + kLong + kWall);
+  h.folder.Write("korvath.ini", "MODE = DM\nTEXT FILES = UTF-8 LF\n");
+  PressThroughTheScreens();
+  DrawUpSpellbook(h.context(), {.fileName = "BOOK.TXT", .unusable = false});
+  EXPECT_EQ(h.folder.Read("BOOK.TXT"), text::InForm(Fixture("three_spells.txt"), {true, false}));
+}
+
 TEST_F(LumericTest, AnUpdateKeepsTheOldSpellsFixedAndSkipsTheFileQuestion) {
   h.folder.Write("spells.txt", kMissile + kWall);
   PressThroughTheScreens();
@@ -82,8 +91,9 @@ TEST_F(LumericTest, AnExistingBookIsAskedAboutAndAnotherNameTaken) {
 }
 
 TEST_F(LumericTest, AnEmptyCatalogueWritesNothing) {
-  h.folder.Write("spells.txt", SpellRecord("Elsewhere", 1, "Arcane Compendium", 1).replace(
-                                   std::string("Elsewhere;Alteration;1;").size(), 0, "DS"));
+  h.folder.Write("spells.txt",
+                 SpellRecord("Elsewhere", 1, "Arcane Compendium", 1)
+                     .replace(std::string("Elsewhere;Alteration;1;").size(), 0, "DS"));
   h.keys.Press({kEnter, kEsc, kEsc});  // the first world, MK, admits no spell
   DrawUpSpellbook(h.context(), {.fileName = "BOOK.TXT", .unusable = false});
   EXPECT_FALSE(h.folder.Exists("BOOK.TXT"));

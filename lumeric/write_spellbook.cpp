@@ -44,8 +44,9 @@ std::string Refusal(const std::string& fileName) {
 }  // namespace
 
 std::string WriteSpellbook(const app::Context& context, std::string fileName, bool overwrite,
-                           bool update, const std::vector<spells::SpellEntry>& spells) {
-  const std::string content = FormatSpellbook(spells);
+                           bool update, const std::vector<spells::SpellEntry>& spells,
+                           text::TextFileForm form) {
+  const std::string content = text::InForm(FormatSpellbook(spells), form);
   std::string entry;
   for (;;) {
     const std::string refusal = Refusal(fileName);

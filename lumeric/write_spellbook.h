@@ -7,11 +7,14 @@
 
 #include "common/app/context.h"
 #include "common/spells/spell_entry.h"
+#include "common/text/text_file_form.h"
 
 namespace lumeric {
 
-// Returns the name the book was written under.
+// Returns the name the book was written under. The file is written in `form` (CP437 with
+// CR LF unless korvath.ini asks for UTF-8).
 std::string WriteSpellbook(const app::Context& context, std::string fileName, bool overwrite,
-                           bool update, const std::vector<spells::SpellEntry>& spells);
+                           bool update, const std::vector<spells::SpellEntry>& spells,
+                           text::TextFileForm form = {});
 
 }  // namespace lumeric

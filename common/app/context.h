@@ -1,6 +1,8 @@
 #pragma once
 // What every step of an interactive program is handed instead of globals.
 
+#include <string>
+
 #include "common/files/file_root.h"
 #include "common/random/random_source.h"
 #include "common/screen/colour_scheme.h"
@@ -21,7 +23,10 @@ struct Context {
 };
 
 // Thrown to end the program through its normal end (terminal restored, exit code 0):
-// a missing catalogue file, a character of another world.
-struct ProgramEnd {};
+// a missing catalogue file, a character of another world. A note, when there is one, is
+// printed once the terminal is restored.
+struct ProgramEnd {
+  std::string note;
+};
 
 }  // namespace app

@@ -116,6 +116,11 @@ bool FileRoot::FileExists(const std::string& name) const {
   return fd.get() >= 0 && ::fstat(fd.get(), &found) == 0 && !S_ISDIR(found.st_mode);
 }
 
+bool FileRoot::IsFolder(const std::string& name) const {
+  struct stat found {};
+  return !name.empty() && ::stat(PathOf(name).c_str(), &found) == 0 && S_ISDIR(found.st_mode);
+}
+
 std::optional<std::string> FileRoot::ReadFile(const std::string& name) const {
   if (name.empty()) return std::nullopt;
   // A FIFO opened without O_NONBLOCK would wait for a writer; a device is never read.

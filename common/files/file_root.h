@@ -36,6 +36,8 @@ class FileRoot {
   // True when the file can be opened for reading; the name is cut to 12 characters
   // and an empty name never exists. Never blocks (a FIFO counts as existing).
   bool FileExists(const std::string& name) const;
+  // True when the name (not empty) names a folder.
+  bool IsFolder(const std::string& name) const;
   // The whole file as bytes; none when it does not exist, cannot be opened, or is refused:
   // only a regular file of at most kMostBytesRead bytes is read, anything else is told to
   // the refusal notice first. A read failure on an open file throws FileError.

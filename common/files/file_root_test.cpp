@@ -31,6 +31,18 @@ TEST(FileRoot, FileExistsCutsTheNameToTwelveCharacters) {
   EXPECT_FALSE(root.FileExists("sub"));
 }
 
+TEST(FileRoot, IsFolderTellsFoldersFromFiles) {
+  TempFolder folder;
+  FileRoot root(folder.path());
+  folder.Write("a.txt", "x");
+  std::filesystem::create_directory(folder.path() / "sub.GH");
+  EXPECT_TRUE(root.IsFolder("sub.GH"));
+  EXPECT_TRUE(root.IsFolder("."));
+  EXPECT_FALSE(root.IsFolder("a.txt"));
+  EXPECT_FALSE(root.IsFolder("none"));
+  EXPECT_FALSE(root.IsFolder(""));
+}
+
 TEST(FileRoot, ReadsBytesAsTheyAre) {
   TempFolder folder;
   FileRoot root(folder.path());

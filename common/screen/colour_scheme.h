@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/text/diagnostics.h"
+
 namespace files {
 class FileRoot;
 }
@@ -41,8 +43,9 @@ class ColourScheme {
   std::array<std::uint8_t, 15> colours_;
 };
 
-// The colours of colour.ini's bytes: the first fifteen; colours it lacks keep their defaults.
-ColourScheme ColoursFromBytes(std::string_view bytes);
+// The scheme of colour.ini's bytes: one colour per byte, in role order; colours the file
+// lacks keep their defaults and bytes after the fifteenth are ignored (both reported).
+ColourScheme ParseColours(std::string_view bytes, text::Diagnostics* diagnostics = nullptr);
 // From colour.ini when it exists; bytes it lacks keep their defaults.
 ColourScheme LoadColours(const files::FileRoot& files);
 

@@ -37,5 +37,29 @@ TEST(LoadColours, AShortFileKeepsTheDefaultsForTheMissingBytes) {
   EXPECT_EQ(scheme[Role::kHelpText], 7);
 }
 
+TEST(ParseColours, ReportsAFileOfAnotherSizeThan15Bytes) {
+  const struct {
+    std::string bytes;
+    std::string finding;
+  } cases[] = {
+      {std::string(15, '\x01'), ""},
+      {std::string(4, '\x01'), "4 bytes instead of 15: the missing colours keep their defaults"},
+      {"", "0 bytes instead of 15: the missing colours keep their defaults"},
+      {std::string(17, '\x01'), "17 bytes instead of 15: the rest is ignored"},
+  };
+  for (const auto& c : cases) {
+    text::Diagnostics sink;
+    ParseColours(c.bytes, &sink);
+    if (c.finding.empty()) {
+      EXPECT_TRUE(sink.entries().empty());
+      continue;
+    }
+    ASSERT_EQ(sink.entries().size(), 1u) << c.finding;
+    EXPECT_EQ(sink.entries()[0].file, "colour.ini");
+    EXPECT_EQ(sink.entries()[0].line, 0);
+    EXPECT_EQ(sink.entries()[0].message, c.finding);
+  }
+}
+
 }  // namespace
 }  // namespace screen

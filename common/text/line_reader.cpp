@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/text/utf8_text.h"
+
 namespace text {
 namespace {
 
@@ -14,19 +16,24 @@ std::size_t EndOfFile(std::string_view bytes) {
 
 LineReader::LineReader(std::string content, std::size_t maxLength, std::string fileName,
                        Diagnostics* diagnostics)
-    : content_(std::move(content)),
+    : content_(Cp437FromFile(content, fileName, diagnostics)),
       end_(EndOfFile(content_)),
       maxLength_(maxLength),
       fileName_(std::move(fileName)),
       diagnostics_(diagnostics) {}
 
+// Code page 437 bytes are read where they lie; a UTF-8 file is read from its CP437 copy.
 LineReader::LineReader(BorrowedBytes content, std::size_t maxLength, std::string fileName,
                        Diagnostics* diagnostics)
-    : borrowed_(content.bytes),
-      end_(EndOfFile(content.bytes)),
-      maxLength_(maxLength),
-      fileName_(std::move(fileName)),
-      diagnostics_(diagnostics) {}
+    : maxLength_(maxLength), fileName_(std::move(fileName)), diagnostics_(diagnostics) {
+  if (IsUtf8Text(content.bytes)) {
+    content_ = Cp437FromFile(content.bytes, fileName_, diagnostics_);
+    end_ = EndOfFile(content_);
+  } else {
+    borrowed_ = content.bytes;
+    end_ = EndOfFile(content.bytes);
+  }
+}
 
 bool LineReader::AtEnd() const {
   return pos_ >= end_;

@@ -21,7 +21,8 @@ struct BorrowedBytes {
 
 class LineReader {
  public:
-  // `content` is the whole file; `fileName` only labels diagnostics.
+  // `content` is the whole file, in CP437 or UTF-8 (read as its CP437 equivalent);
+  // `fileName` only labels diagnostics.
   LineReader(std::string content, std::size_t maxLength, std::string fileName = {},
              Diagnostics* diagnostics = nullptr);
   // The same over bytes the reader does not copy.

@@ -16,6 +16,7 @@ WorldEntry ParseLine(std::string_view line, const text::LineReader& reader) {
     return world;
   }
   world.name = text::Cut(line.substr(0, first), 20);
+  if (first > 20) reader.Report("world name cut to 20 characters");
   const std::string_view rest = text::TrimLeftView(line.substr(first + 1));
   const std::size_t second = rest.find(';');
   if (second == std::string_view::npos) {
@@ -23,6 +24,9 @@ WorldEntry ParseLine(std::string_view line, const text::LineReader& reader) {
     return world;
   }
   world.code = text::TrimRight(rest.substr(0, std::min<std::size_t>(second, 3)));
+  if (text::TrimRightView(rest.substr(0, second)).size() > 3) {
+    reader.Report("world code cut to 3 characters");
+  }
   return world;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace worlds {
 namespace {
 
@@ -46,6 +49,18 @@ TEST(ParseWorlds, ReportsDefaultsTaken) {
   ParseWorlds("Good;G;\nBad\n", &sink);
   ASSERT_EQ(sink.entries().size(), 1u);
   EXPECT_EQ(sink.entries()[0].line, 2);
+}
+
+TEST(ParseWorlds, ReportsNamesAndCodesCut) {
+  text::Diagnostics sink;
+  // Blanks around the code are no part of it; a name of exactly 20 characters is whole.
+  ParseWorlds("A name of twenty ch.;AB ;\nTwenty-one characters;ABC;\nShort;ABCD;\n", &sink);
+  std::vector<std::string> found;
+  for (const text::Diagnostic& d : sink.entries()) {
+    found.push_back(std::to_string(d.line) + ": " + d.message);
+  }
+  EXPECT_EQ(found, (std::vector<std::string>{"2: world name cut to 20 characters",
+                                             "3: world code cut to 3 characters"}));
 }
 
 }  // namespace

@@ -9,13 +9,20 @@
 #include "common/worlds/world_file.h"
 
 namespace worlds {
+namespace {
+
+// Said on the console after the box, so that a user in an empty folder learns how to start.
+constexpr const char* kNoDataNote =
+    "worlds.txt is missing: \"korvath --init\" copies the default data here";
+
+}  // namespace
 
 std::vector<WorldEntry> ReadWorlds(const app::Context& context) {
   const std::optional<std::string> content = context.files.ReadFile("worlds.txt");
   if (!content) {
     context.screen.Clear();
     screen::ShowError(context, {27, 10, 53, 14, 29, 12}, "WORLDS.TXT is missing !");
-    throw app::ProgramEnd{};
+    throw app::ProgramEnd{kNoDataNote};
   }
   return ParseWorlds(*content);
 }

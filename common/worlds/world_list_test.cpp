@@ -76,6 +76,17 @@ TEST(ReadWorlds, MissingFileShowsTheMessageAndEndsTheProgram) {
   EXPECT_EQ(h.Text(27, 10, 27), std::string(27, ' '));  // cleared after the key
 }
 
+TEST(ReadWorlds, AMissingFileEndsWithANoteOnHowToGetTheData) {
+  Harness h;
+  h.keys.Press(kEnter);
+  try {
+    ReadWorlds(h.context());
+    FAIL() << "the program did not end";
+  } catch (const app::ProgramEnd& end) {
+    EXPECT_EQ(end.note, "worlds.txt is missing: \"korvath --init\" copies the default data here");
+  }
+}
+
 TEST(ReadWorlds, ReadsTheFileOfTheRoot) {
   Harness h;
   h.folder.Write("worlds.txt", "Alpha;A;\r\nDunes;DS;\r\n");

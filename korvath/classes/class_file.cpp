@@ -92,6 +92,7 @@ std::vector<ClassFileEntry> ParseClasses(const std::string& content,
     file.entry.name = header.name;
     file.entry.group = std::move(header.group);
     file.worlds = std::move(header.worlds);
+    file.line = reader.lineNumber();
     if (!ReadClassBody(in, file.entry)) {
       reader.Report("file ends inside class \"" + header.name + "\": class dropped");
       break;

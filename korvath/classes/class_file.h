@@ -13,6 +13,7 @@ namespace classes {
 struct ClassFileEntry {
   ClassEntry entry;
   std::string worlds;  // the header's world list; not kept once the classes are filtered
+  int line = 0;        // the header's line, for the data check's findings
 };
 
 // The complete classes of the content. A class the file ends inside is dropped (and

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,12 +16,15 @@
 #include "common/spells/source_file.h"
 #include "common/spells/spell_counts.h"
 #include "common/spells/spell_file.h"
+#include "common/testing/harness.h"
 #include "common/text/diagnostics.h"
 #include "common/worlds/world_file.h"
 #include "korvath/batch/name_list.h"
 #include "korvath/classes/class_combination.h"
 #include "korvath/classes/class_file.h"
 #include "korvath/classes/class_rules.h"
+#include "korvath/data_check/check_command.h"
+#include "korvath/data_check/class_references.h"
 #include "korvath/proficiencies/mythos_file.h"
 #include "korvath/proficiencies/nonweapon_pricing.h"
 #include "korvath/proficiencies/nonweapon_proficiency_file.h"
@@ -157,35 +163,28 @@ bool ChoosableInSomeOrder(std::vector<std::string> names, const RaceEntry& race)
   return false;
 }
 
-// One class of the race for each part of a combination: the class of that name, or the
-// first class an alias of that name covers that is not taken yet. Empty when a part names
-// neither.
-std::vector<std::string> ClassesForCombination(const std::string& combination,
-                                               const RaceEntry& race,
-                                               const std::vector<ClassEntry>& offered) {
-  std::vector<std::string> picked;
-  std::size_t start = 0;
-  while (start <= combination.size()) {
-    const std::size_t end = std::min(combination.find('/', start), combination.size());
-    const std::string part = combination.substr(start, end - start);
-    start = end + 1;
-    std::string found;
-    for (const ClassEntry& entry : offered) {
-      const bool taken = std::find(picked.begin(), picked.end(), entry.name) != picked.end();
-      const bool named = entry.name == part;
-      const bool aliased = std::any_of(
-          race.classAliases.begin(), race.classAliases.end(), [&](const races::ClassAlias& a) {
-            return a.alias == part && a.members.find(entry.name) != std::string::npos;
-          });
-      if (!taken && (named || aliased)) {
-        found = entry.name;
-        break;
-      }
-    }
-    if (found.empty()) return {};
-    picked.push_back(found);
+TEST(ShippedData, PassesTheDataCheck) {
+  std::ostringstream out, err;
+  EXPECT_EQ(data_check::RunDataCheck(KORVATH_DATA_DIR, out, err), 0) << out.str() << err.str();
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST(ShippedData, TheSampleSettingsAndColoursPassTheDataCheckInUse) {
+  testing_support::TempFolder folder;
+  for (const auto& file : std::filesystem::directory_iterator(KORVATH_DATA_DIR)) {
+    if (file.is_regular_file()) folder.CopyFrom(file.path(), file.path().filename());
   }
-  return picked;
+  // Every setting the sample shows, taken into use by removing its "#".
+  std::string settings;
+  std::istringstream sample(ShippedFile("korvath.ini.sample"));
+  for (std::string line; std::getline(sample, line);) {
+    const bool shownSetting = line.size() > 1 && line[0] == '#' && std::isupper(line[1]);
+    settings += (shownSetting ? line.substr(1) : line) + "\n";
+  }
+  folder.Write("korvath.ini", settings);
+  folder.Write("colour.ini", ShippedFile("colour.ini.alt"));
+  std::ostringstream out, err;
+  EXPECT_EQ(data_check::RunDataCheck(folder.path(), out, err), 0) << out.str() << err.str();
 }
 
 TEST(ShippedWorlds, HoldAtLeastThreeWorldsWithDistinctCodesOneOfThemDS) {
@@ -263,7 +262,7 @@ TEST(ShippedRaces, EveryCombinationCanBeChosenFromTheRacesClasses) {
       if (!races::WorldAdmits(entry.worlds, world.code)) continue;
       const auto offered = ClassesOfRace(all, entry.race, world);
       for (const std::string& combination : entry.race.classCombinations) {
-        const auto names = ClassesForCombination(combination, entry.race, offered);
+        const auto names = data_check::CombinationClasses(combination, entry.race, offered);
         ASSERT_FALSE(names.empty()) << entry.race.name << " in " << world.code << ": \""
                                     << combination << "\" names a class it does not have";
         EXPECT_TRUE(ChoosableInSomeOrder(names, entry.race))

@@ -1,7 +1,7 @@
 #include "korvath/proficiencies/nonweapon_proficiency_file.h"
 
-#include "common/text/line_reader.h"
 #include "common/text/trim.h"
+#include "korvath/proficiencies/line_records.h"
 #include "korvath/proficiencies/single_digit.h"
 #include "korvath/races/line_fields.h"
 
@@ -38,20 +38,8 @@ std::optional<NonweaponProficiencyLine> ParseLine(std::string_view line,
 
 std::vector<NonweaponProficiencyLine> ParseNonweaponProficiencies(const std::string& content,
                                                                   text::Diagnostics* diagnostics) {
-  text::LineReader reader(text::BorrowedBytes{content}, text::kShortLine, "nonwprof.txt",
-                          diagnostics);
-  std::vector<NonweaponProficiencyLine> lines;
-  while (auto raw = reader.NextView()) {
-    const std::string_view line = text::RecordStartView(*raw);
-    if (line.empty()) continue;
-    const races::LineNotes note(reader);
-    if (line.find(';') == std::string_view::npos) {
-      note("no \";\": line skipped");
-      continue;
-    }
-    if (auto entry = ParseLine(line, note)) lines.push_back(std::move(*entry));
-  }
-  return lines;
+  return ParseLineRecords<NonweaponProficiencyLine>(content, "nonwprof.txt", diagnostics,
+                                                    ParseLine);
 }
 
 }  // namespace proficiencies

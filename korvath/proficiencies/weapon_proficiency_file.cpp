@@ -1,7 +1,7 @@
 #include "korvath/proficiencies/weapon_proficiency_file.h"
 
-#include "common/text/line_reader.h"
 #include "common/text/trim.h"
+#include "korvath/proficiencies/line_records.h"
 #include "korvath/proficiencies/single_digit.h"
 #include "korvath/races/line_fields.h"
 
@@ -43,20 +43,7 @@ std::optional<WeaponProficiencyLine> ParseLine(std::string_view line,
 
 std::vector<WeaponProficiencyLine> ParseWeaponProficiencies(const std::string& content,
                                                             text::Diagnostics* diagnostics) {
-  text::LineReader reader(text::BorrowedBytes{content}, text::kShortLine, "weapprof.txt",
-                          diagnostics);
-  std::vector<WeaponProficiencyLine> lines;
-  while (auto raw = reader.NextView()) {
-    const std::string_view line = text::RecordStartView(*raw);
-    if (line.empty()) continue;
-    const races::LineNotes note(reader);
-    if (line.find(';') == std::string_view::npos) {
-      note("no \";\": line skipped");
-      continue;
-    }
-    if (auto entry = ParseLine(line, note)) lines.push_back(std::move(*entry));
-  }
-  return lines;
+  return ParseLineRecords<WeaponProficiencyLine>(content, "weapprof.txt", diagnostics, ParseLine);
 }
 
 }  // namespace proficiencies

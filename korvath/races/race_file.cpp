@@ -49,6 +49,7 @@ std::vector<RaceFileEntry> ParseRaces(const std::string& content, text::Diagnost
     entry.race.name = header.name;
     entry.race.size = header.size;
     entry.worlds = std::move(header.worlds);
+    entry.line = reader.lineNumber();
     if (!ReadRaceScores(reader, entry.race) || !ReadRaceClasses(reader, entry.race, lines)) {
       reader.Report("file ends inside race \"" + header.name + "\": race dropped");
       break;

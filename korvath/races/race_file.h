@@ -12,6 +12,7 @@ namespace races {
 struct RaceFileEntry {
   RaceEntry race;
   std::string worlds;  // the header's world list; not kept once the races are filtered
+  int line = 0;        // the header's line, for the data check's findings
 };
 
 // The complete races of the content. A race the file ends inside is dropped (and

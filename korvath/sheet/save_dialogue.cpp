@@ -63,13 +63,8 @@ std::string AskFileName(const app::Context& context, std::string fileName) {
   }
 }
 
-void ShowWriteFailure(const app::Context& context, const std::string& fileName,
-                      const std::string& reason) {
-  const std::string message = "Cannot write " + fileName + " : " + reason;
-  screen::ShowError(context, {5, 16, 75, 20, 8, 18}, message.substr(0, kFailureTextLength));
-}
-
-// The lines the player added below the sheet of the file the character was raised from.
+// The lines the player added below the sheet of the file the character was raised from
+// (read as CP437 whichever form the old file was written in).
 std::string CarriedLines(const app::Context& context, const Character& character, char mode) {
   if (mode != 'R' || character.loadedFileName.empty()) return std::string();
   const std::optional<std::string> oldFile = context.files.ReadFile(character.loadedFileName);
@@ -78,20 +73,28 @@ std::string CarriedLines(const app::Context& context, const Character& character
 
 }  // namespace
 
-void SaveCharacter(const app::Context& context, Character& character, bool longSheet, char mode) {
+void ShowWriteFailure(const app::Context& context, const std::string& fileName,
+                      const std::string& reason) {
+  const std::string message = "Cannot write " + fileName + " : " + reason;
+  screen::ShowError(context, {5, 16, 75, 20, 8, 18}, message.substr(0, kFailureTextLength));
+}
+
+std::optional<std::string> SaveCharacter(const app::Context& context, Character& character,
+                                         bool longSheet, char mode, text::TextFileForm form) {
   AskName(context, character);
-  if (!WantsToSave(context)) return;
-  const std::string content =
-      CharacterSheet(character, longSheet) + CarriedLines(context, character, mode);
+  if (!WantsToSave(context)) return std::nullopt;
+  const std::string content = text::InForm(
+      CharacterSheet(character, longSheet) + CarriedLines(context, character, mode), form);
   std::string fileName = DefaultFileName(character.name, character.world.code);
   // After a failure the save question comes again, so a folder that takes no file
   // cannot hold the user in the dialogue.
   do {
     fileName = AskFileName(context, fileName);
     const std::string failure = context.files.WriteFileAtomically(fileName, content);
-    if (failure.empty()) return;
+    if (failure.empty()) return fileName;
     ShowWriteFailure(context, fileName, failure);
   } while (WantsToSave(context));
+  return std::nullopt;
 }
 
 }  // namespace sheet

@@ -5,12 +5,15 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "common/screen/keyboard.h"
 #include "common/screen/message_box.h"
 #include "common/testing/harness.h"
+#include "common/text/text_file_form.h"
+#include "common/text/utf8_text.h"
 #include "korvath/sheet/character_sheet.h"
 #include "korvath/sheet/sheet_test_characters.h"
 
@@ -32,8 +35,9 @@ struct SaveDialogue : testing::Test {
     character.world = {"Camelot", "ABC"};
   }
 
-  void Save(bool longSheet = true, char mode = 'P') {
-    SaveCharacter(harness.context(), character, longSheet, mode);
+  std::optional<std::string> Save(bool longSheet = true, char mode = 'P',
+                                  text::TextFileForm form = {}) {
+    return SaveCharacter(harness.context(), character, longSheet, mode, form);
   }
   // Runs the dialogue until it waits for a key the script does not hold.
   void SaveUntilWaiting(char mode = 'P') { EXPECT_THROW(Save(true, mode), ScriptExhausted); }
@@ -70,7 +74,7 @@ TEST_F(SaveDialogue, AsksForTheNameWithThePromptAndTheCurrentName) {
 TEST_F(SaveDialogue, AsksTheNameAgainWhileItIsEmptyAndUpperCasesItsFirstLetter) {
   harness.keys.Press(keys::kEnter).Press(keys::kEnter).Type("sir gawain").Press(keys::kEnter);
   harness.keys.Press('n');
-  Save();
+  EXPECT_EQ(Save(), std::nullopt);
   EXPECT_EQ(character.name, "Sir gawain");
   EXPECT_TRUE(FilesInFolder().empty());
 }
@@ -167,7 +171,7 @@ TEST_F(SaveDialogue, ReportsAFileThatCannotBeWrittenAndOffersToSaveAgain) {
   harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter).Press('x');
   harness.keys.Press('y');
   harness.keys.Press(keys::kEnd).Press(keys::kBackspace, 3).Type("DEF").Press(keys::kEnter);
-  Save();
+  EXPECT_EQ(Save(), "Bob.DEF");  // the name of the file written, for what is written beside it
   EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"Bob.ABC", "Bob.DEF"}));
   EXPECT_EQ(harness.folder.Read("Bob.DEF"), Sheet());
 }
@@ -176,7 +180,7 @@ TEST_F(SaveDialogue, AFolderThatTakesNoFileCanBeLeftWithoutSaving) {
   std::filesystem::create_directory(harness.folder.path() / "Bob.ABC");
   harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter).Press('x');
   harness.keys.Press('n');
-  Save();
+  EXPECT_EQ(Save(), std::nullopt);
   EXPECT_EQ(FilesInFolder(), std::set<std::string>{"Bob.ABC"});
 }
 
@@ -191,11 +195,11 @@ struct RaisedCharacterSave : SaveDialogue {
       "Name       : Bob\r\n\xC8\r\nMet the king.\r\n  Owes 10 gp\r\n";
   static constexpr const char* kPlayerLines = "Met the king.\r\n  Owes 10 gp\r\n";
 
-  void SaveAs(const std::string& fileName, char mode = 'R') {
+  void SaveAs(const std::string& fileName, char mode = 'R', text::TextFileForm form = {}) {
     harness.keys.Press(keys::kEnter).Press('y').Press(keys::kEsc).Type(fileName);
     harness.keys.Press(keys::kEnter);
     if (harness.folder.Exists(fileName)) harness.keys.Press('y');
-    Save(true, mode);
+    Save(true, mode, form);
   }
 };
 
@@ -226,6 +230,21 @@ TEST_F(RaisedCharacterSave, AnOldFileThatIsGoneGivesNothingToCarry) {
 TEST_F(RaisedCharacterSave, OnlyARaisedCharacterCarriesLines) {
   SaveAs("NEW.ABC", 'D');
   EXPECT_EQ(harness.folder.Read("NEW.ABC"), Sheet());
+}
+
+TEST_F(RaisedCharacterSave, WritesTheSheetAndThePlayersLinesInUtf8WhenAsked) {
+  harness.folder.Write("BOB.ABC", "\xEF\xBB\xBFName       : Bob\n\xE2\x95\x9A\nCaf\xC3\xA9 owed\n");
+  SaveAs("BOB.ABC", 'R', {true, false});
+  const std::string cp437 = Sheet() + "Caf\x82 owed\r\n";
+  EXPECT_EQ(harness.folder.Read("BOB.ABC"), text::InForm(cp437, {true, false}));
+  EXPECT_EQ(text::Cp437FromFile(harness.folder.Read("BOB.ABC")),
+            text::InForm(cp437, {false, false}));
+}
+
+TEST_F(RaisedCharacterSave, AUtf8OldSheetWrittenBackInTheDosForm) {
+  harness.folder.Write("BOB.ABC", "Name       : Bob\r\n\xE2\x95\x9A\r\nCaf\xC3\xA9 owed\r\n");
+  SaveAs("BOB.ABC");
+  EXPECT_EQ(harness.folder.Read("BOB.ABC"), Sheet() + "Caf\x82 owed\r\n");
 }
 
 TEST_F(RaisedCharacterSave, NoToSavingLeavesTheOldFileUntouched) {

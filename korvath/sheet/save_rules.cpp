@@ -5,8 +5,8 @@
 
 #include "common/text/line_reader.h"
 #include "common/text/trim.h"
-#include "korvath/sheet/box_codes.h"
 #include "korvath/sheet/character_sheet.h"
+#include "korvath/sheet/sheet_end.h"
 
 namespace sheet {
 namespace {
@@ -38,7 +38,7 @@ std::string PlayerLinesAfterSheet(const std::string& oldFile) {
   // Lines are taken whole: a player's line is carried over however long it is.
   text::LineReader reader(oldFile, std::string::npos);
   while (std::optional<std::string> line = reader.Next()) {
-    if (line->find(codes::kLastLine) != std::string::npos) break;
+    if (IsSheetLastLine(*line)) break;
   }
   std::vector<std::string> carried;
   while (std::optional<std::string> line = reader.Next()) carried.push_back(*line);

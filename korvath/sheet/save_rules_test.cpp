@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "korvath/sheet/character_sheet.h"
+#include "korvath/sheet/sheet_test_characters.h"
+
 namespace sheet {
 namespace {
 
@@ -35,9 +38,21 @@ TEST(PlayerLinesAfterSheet, CarriesEveryLineAfterTheSheetsLastLine) {
   EXPECT_EQ(PlayerLinesAfterSheet(old), "Bought a horse.\r\n\r\n  Owes 5 gp\r\n");
 }
 
-TEST(PlayerLinesAfterSheet, StopsAtTheFirstLineHoldingCode200) {
+TEST(PlayerLinesAfterSheet, StopsAtTheFirstSheetEnd) {
   const std::string old = "\xC8\xCD\xCD\xBC\r\nnote\r\n\xC8\r\nlater\r\n";
   EXPECT_EQ(PlayerLinesAfterSheet(old), "note\r\n\xC8\r\nlater\r\n");
+}
+
+// Code 200 in a typed name (an extended key) or in a note (a Latin-1 letter) is not the
+// sheet's end: only the player's lines are carried, not the old sheet's tail.
+TEST(PlayerLinesAfterSheet, PassesOverCode200InANameOrANote) {
+  character::Character c = test_characters::Multiclass();
+  c.name = "Elwen \xC8";
+  c.race->description.push_back("\xC8 is a letter here");
+  const std::string added = "Bought a horse.\r\n\xC8 owes 5 gp\r\n";
+  for (bool longSheet : {true, false}) {
+    EXPECT_EQ(PlayerLinesAfterSheet(CharacterSheet(c, longSheet) + added), added) << longSheet;
+  }
 }
 
 TEST(PlayerLinesAfterSheet, CarriesNothingFromAFileWithoutASheetEnd) {

@@ -212,6 +212,27 @@ inline character::Character DwarfFighterCleric() {
   return c;
 }
 
+// A fighter/mage at two-digit levels with Strength 18/45, a specialised weapon whose name
+// fills the long form's column, a weapon group, a repeated non-weapon proficiency and a spell
+// name too long for the long form's column.
+inline character::Character HighLevelFighterMage() {
+  character::Character c = Fighter();
+  c.name = "Aldric of the Long Road";
+  c.classes = {MakeClass("Fighter", classes::kWarrior, 12),
+               MakeClass("Mage", classes::kWizard, 10)};
+  c.attributes[attributes::kStrength].score = 18;
+  c.attributes[attributes::kStrength].exceptionalStrength = 45;
+  c.hitPoints = 104;
+  c.weaponProficiencies = {Weapon("Sword, Bastard (2-hd)", 2, 1), Weapon("Bows", 2, 2)};
+  c.nonweaponProficiencies = {Nonweapon("Ancient History", 3, "Int +1"),
+                              Nonweapon("Swimming", 1, "Str +0")};
+  c.nonweaponProficiencies[0].cost = 1;
+  c.wizardSpellsPerLevel = {4, 4, 4, 3, 3, 2};
+  c.spells = {Spell("Otiluke's Freezing Sphere and Cone Blast", 6, "Player's Handbook", 265),
+              Spell("Fireball", 3, "Player's Handbook", 150)};
+  return c;
+}
+
 // A ranger who spent every weapon slot: a specialised sword, a weapon group and a dagger;
 // a non-weapon skill taken three times (its check raised by two) and a skill of 2 slots.
 inline character::Character Ranger() {

@@ -7,17 +7,21 @@
 namespace shell {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  const app::StandardOptions standard = app::TakeStandardOptions(arguments);
   CommandLine line;
+  line.help = standard.help;
+  line.version = standard.version;
+  line.seed = standard.seed;
+  line.error = standard.error;
+  const std::vector<std::string>& own = standard.rest;
   std::vector<std::string> rest;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "--help") {
-      line.help = true;
-    } else if (argument == "--version") {
-      line.version = true;
-    } else if (argument == "--seed") {
-      line.seed = i + 1 < arguments.size() ? app::ReadSeed(arguments[++i]) : std::nullopt;
-      if (!line.seed) line.error = "--seed needs a whole number";
+  for (std::size_t i = 0; i < own.size(); ++i) {
+    const std::string& argument = own[i];
+    if (argument == "--check") {
+      line.check = true;
+      if (i + 1 < own.size() && !own[i + 1].starts_with("-")) line.checkFolder = own[++i];
+    } else if (argument == "--init") {
+      line.init = true;
     } else if (argument.rfind("--", 0) == 0) {
       line.error = "unknown option " + argument;
     } else {
@@ -25,18 +29,25 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
   }
   line.ignoreSettings = !rest.empty() && text::UpperText(rest.front()) == "NOINI";
+  if (line.check && line.init) line.error = "--check and --init cannot be combined";
   return line;
 }
 
 std::string UsageText() {
   return "Usage: korvath [--seed N] [NOINI]\n"
+         "       korvath --check [FOLDER]\n"
+         "       korvath --init\n"
          "Makes player characters on an 80x25 terminal from the data files of the\n"
          "working folder, and writes them as printable character sheets.\n"
          "\n"
-         "  NOINI       ignore the settings file korvath.ini\n"
-         "  --seed N    seed the dice with N, for a run that can be repeated\n"
-         "  --help      show this text and exit\n"
-         "  --version   show the version and exit\n"
+         "  NOINI           ignore the settings file korvath.ini\n"
+         "  --seed N        seed the dice with N, for a run that can be repeated\n"
+         "  --check [DIR]   check the data files of DIR (the working folder by default)\n"
+         "                  and list every finding as file:line: message\n"
+         "  --init          copy the default data set into the working folder, keeping\n"
+         "                  every file that is already there\n"
+         "  --help          show this text and exit\n"
+         "  --version       show the version and exit\n"
          "\n" +
          batch::RandomUsageText();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// korvath's command line: --help, --version and --seed N are taken out first; "NOINI" is
+// korvath's command line: --help, --version, --seed N, --check [FOLDER] and --init are
+// taken out first; "NOINI" is
 // then tested on the first argument that remains.
 
 #include <cstdint>
@@ -13,6 +14,9 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   std::optional<std::uint64_t> seed;
+  bool check = false;           // --check [FOLDER]: check the data files instead of playing
+  std::string checkFolder;      // the folder after --check; empty for the working folder
+  bool init = false;            // --init: copy the default data set into the working folder
   bool ignoreSettings = false;  // first remaining argument is "NOINI" in any letter case
   std::string error;            // a malformed option; empty when the line is fine
 };

@@ -23,5 +23,22 @@ TEST(CommandLine, HelpVersionAndErrors) {
   EXPECT_FALSE(ParseCommandLine({"--colour"}).error.empty());
 }
 
+TEST(CommandLine, CheckTakesAnOptionalFolderAndInitNone) {
+  const CommandLine here = ParseCommandLine({"--check"});
+  EXPECT_TRUE(here.check);
+  EXPECT_EQ(here.checkFolder, "");
+  const CommandLine there = ParseCommandLine({"--check", "my/data"});
+  EXPECT_TRUE(there.check);
+  EXPECT_EQ(there.checkFolder, "my/data");
+  EXPECT_TRUE(there.error.empty());
+  const CommandLine seeded = ParseCommandLine({"--check", "--seed", "4"});
+  EXPECT_EQ(seeded.checkFolder, "");
+  EXPECT_EQ(seeded.seed, 4u);
+  EXPECT_TRUE(ParseCommandLine({"--init"}).init);
+  EXPECT_FALSE(ParseCommandLine({}).check);
+  EXPECT_FALSE(ParseCommandLine({}).init);
+  EXPECT_FALSE(ParseCommandLine({"--init", "--check"}).error.empty());
+}
+
 }  // namespace
 }  // namespace shell

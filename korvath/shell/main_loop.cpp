@@ -1,8 +1,12 @@
 #include "korvath/shell/main_loop.h"
 
+#include <optional>
+#include <string>
+
 #include "common/screen/message_box.h"
 #include "common/worlds/world_list.h"
 #include "korvath/character/character.h"
+#include "korvath/html_sheet/html_sheet.h"
 #include "korvath/sheet/save_dialogue.h"
 #include "korvath/sheet/summary_screen.h"
 #include "korvath/shell/mode_menu.h"
@@ -20,6 +24,15 @@ void FixWorld(const app::Context& context, CycleState& cycle, character::Charact
   } else if (cycle.mode != 'R') {
     character.world = worlds::SelectWorld(context, cycle.worlds);
   }
+}
+
+// The printable page beside the character file just saved; a page that cannot be written
+// is reported like the file.
+void SaveHtmlBeside(const app::Context& context, const character::Character& character,
+                    const std::string& sheetFileName) {
+  const std::string name = html_sheet::HtmlFileName(sheetFileName);
+  const std::string failure = html_sheet::WriteHtmlSheet(context.files, name, character);
+  if (!failure.empty()) sheet::ShowWriteFailure(context, name, failure);
 }
 
 char AskAnother(const app::Context& context) {
@@ -45,7 +58,9 @@ bool RunCycle(const app::Context& context, RunState& run) {
   if (!cycle.stepFailed) {
     screen.Clear();
     sheet::ShowSummaryScreen(context, character);
-    sheet::SaveCharacter(context, character, cycle.settings.longSheet, cycle.mode);
+    const std::optional<std::string> saved = sheet::SaveCharacter(
+        context, character, cycle.settings.longSheet, cycle.mode, cycle.settings.textFiles);
+    if (saved && cycle.settings.htmlSheet) SaveHtmlBeside(context, character, *saved);
     screen.Clear();
   }
   const char answer = AskAnother(context);

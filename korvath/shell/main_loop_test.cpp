@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 
+#include "common/random/random_source.h"
 #include "common/screen/keyboard.h"
 #include "common/testing/harness.h"
+#include "korvath/sheet/character_sheet.h"
+#include "korvath/sheet/sheet_test_characters.h"
 
 namespace shell {
 namespace {
@@ -37,6 +41,7 @@ class MainLoopTest : public ::testing::Test {
         names.push_back(name);
       }
     }
+    std::sort(names.begin(), names.end());
     return names;
   }
   // Esc and "Y" on the non-weapon and the weapon slot screens: the slots stay unspent.
@@ -131,6 +136,92 @@ TEST_F(MainLoopTest, DungeonMasterFromTheMenusToTheSavedSheet) {
   ExpectStart(lines[5], "\xBA  Class(es)    : Fighter(5)");
   // The Dungeon Master's levels give the experience the level needs.
   ExpectStart(lines[4], "\xBA  XP           : 16000");
+}
+
+// A human fighter of level 3 in Dungeon Master mode with a non-weapon and a weapon
+// proficiency, saved as "Sirgawai.MK".
+void ScriptSavedFighter(testing_support::ScriptedKeyboard& keys) {
+  keys.Press(kEnter);          // Human
+  keys.Press({kEnter, kEsc});  // Fighter
+  for (int i = 0; i < 6; ++i) keys.Type("12\r");
+  keys.Type("3\r");                      // the level
+  keys.Press({kEnter, kEsc}).Type("Y");  // the first non-weapon proficiency, slots left
+  keys.Press({kEnter, kEsc}).Type("Y");  // the first weapon, slots left
+  keys.Press(kEnter);                    // alignment
+  keys.Press(kSpace);                    // summary
+  keys.Type("sir gawain\rY\r");          // name, save, file name
+}
+
+TEST_F(MainLoopTest, TheSettingPutsThePrintablePageBesideTheCharacterFile) {
+  h.folder.Write("korvath.ini", "WORLD=MK\r\nMODE=DM\r\nROLLING METHOD=ENTER\r\nHTML SHEET=Y\r\n");
+  ScriptSavedFighter(h.keys);
+  h.keys.Type("N");
+  RunKorvath(h.context(), false);
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  ASSERT_EQ(NewFiles(), (std::vector<std::string>{"Sirgawai.MK", "Sirgawai.MK.html"}));
+  const std::string page = h.folder.Read("Sirgawai.MK.html");
+  EXPECT_NE(page.find("<h1 class=\"name\">Sir gawain</h1>"), std::string::npos);
+  EXPECT_NE(page.find("<span class=\"class-name\">Fighter</span>"), std::string::npos);
+  // The proficiencies the sheet shows, from the shipped data.
+  const std::string sheet = h.folder.Read("Sirgawai.MK");
+  for (const char* taken : {"Agriculture", "Arquebus"}) {
+    EXPECT_NE(sheet.find(taken), std::string::npos) << taken;
+    EXPECT_NE(page.find(std::string("<span class=\"proficiency\">") + taken + "</span>"),
+              std::string::npos)
+        << taken;
+  }
+}
+
+TEST_F(MainLoopTest, ThePrintablePageOfAMageListsTheSpellbookOfTheSheet) {
+  h.folder.Write("korvath.ini",
+                 "WORLD=MK\r\nMODE=DM\r\nROLLING METHOD=ENTER\r\nSPELLBOOK=Y\r\nHTML SHEET=Y\r\n");
+  h.keys.Press(kEnter);                               // Human
+  h.keys.Press({kDown, kDown, kDown, kEnter, kEsc});  // Mage
+  for (int i = 0; i < 6; ++i) h.keys.Type("12\r");
+  h.keys.Type("3\r");  // the level
+  LeaveSlotScreens(h.keys);
+  h.keys.Press(kEsc, 4);  // sources, schools, numbers and the drawn spell list as they come
+  h.keys.Press(kEnter);   // alignment
+  h.keys.Press(kSpace);   // summary
+  h.keys.Type("merlin\rY\r");
+  h.keys.Type("N");
+  RunKorvath(h.context(), false);
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  ASSERT_EQ(NewFiles(), (std::vector<std::string>{"Merlin.MK", "Merlin.MK.html"}));
+  const std::string sheet = h.folder.Read("Merlin.MK");
+  const std::string page = h.folder.Read("Merlin.MK.html");
+  const std::regex spellName("<td class=\"spell-name\">([^<]*)</td>");
+  std::size_t spells = 0;
+  for (std::sregex_iterator it(page.begin(), page.end(), spellName), end; it != end; ++it) {
+    ++spells;
+    EXPECT_NE(sheet.find("\xBA " + (*it)[1].str() + " "), std::string::npos) << (*it)[1];
+  }
+  EXPECT_GT(spells, 0u);
+  EXPECT_NE(page.find("<td class=\"spell-source\">"), std::string::npos);
+}
+
+TEST_F(MainLoopTest, WithoutTheSettingNoPageIsWritten) {
+  h.folder.Write("korvath.ini", "WORLD=MK\r\nMODE=DM\r\nROLLING METHOD=ENTER\r\nHTML SHEET=N\r\n");
+  ScriptSavedFighter(h.keys);
+  h.keys.Type("N");
+  RunKorvath(h.context(), false);
+  EXPECT_EQ(NewFiles(), (std::vector<std::string>{"Sirgawai.MK"}));
+}
+
+TEST_F(MainLoopTest, APageThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
+  h.folder.Write("korvath.ini", "WORLD=MK\r\nMODE=DM\r\nROLLING METHOD=ENTER\r\nHTML SHEET=Y\r\n");
+  std::filesystem::create_directory(h.folder.path() / "Sirgawai.MK.html");
+  ScriptSavedFighter(h.keys);
+  h.keys.Press(kSpace);  // the failure's box
+  h.keys.Type("N");
+  RunKorvath(h.context(), false);
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  const auto failure = h.keys.FirstReadShowing("Cannot write Sirgawai.MK.html : ");
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(testing_support::AttributeOf(h.keys.PageAtRead(*failure), 8, 18),
+            h.scheme[screen::Role::kError]);
+  EXPECT_TRUE(h.folder.Exists("Sirgawai.MK"));
+  EXPECT_TRUE(std::filesystem::is_directory(h.folder.path() / "Sirgawai.MK.html"));
 }
 
 TEST_F(MainLoopTest, AMissingWorldsFileEndsTheRunAfterItsMessage) {
@@ -237,10 +328,9 @@ TEST_F(MainLoopTest, NoClassesEndsTheCycleWithoutASheet) {
 TEST_F(MainLoopTest, NoIniIgnoresTheSettings) {
   h.folder.Write("korvath.ini", "MODE=PLAYER\n");
   h.keys.Press({kDown, kDown, kEnter});  // Raise level, offered because the menu is shown
-  h.keys.Press(kSpace).Type("N");
-  RunKorvath(h.context(), true);
+  EXPECT_THROW(RunKorvath(h.context(), true), testing_support::ScriptExhausted);
   EXPECT_TRUE(Shown("  Select method : "));
-  EXPECT_TRUE(Shown("Raise level is not available yet !"));
+  EXPECT_TRUE(Shown("Please enter savefile :"));
 }
 
 TEST_F(MainLoopTest, SameMethodIsOfferedOnlyForAnotherCharacterOfTheSameWorld) {
@@ -270,6 +360,126 @@ TEST_F(MainLoopTest, SameMethodIsOfferedOnlyForAnotherCharacterOfTheSameWorld) {
   EXPECT_NE(TextOf(h.keys.PageAtRead(menus[0]), 23, 9, 23), "??????????, same method");
   EXPECT_EQ(TextOf(h.keys.PageAtRead(menus[1]), 23, 9, 23), "??????????, same method");
   EXPECT_NE(TextOf(h.keys.PageAtRead(menus[2]), 23, 9, 23), "??????????, same method");
+}
+
+// A half-elf fighter/mage/thief of the shipped data set, as a sheet once saved it.
+character::Character SavedFighterMageThief() {
+  character::Character c = sheet::test_characters::Multiclass();
+  c.world = {"The Middle Kingdoms", "MK"};
+  c.thievingSkills = {30, 29, 20, 33, 25, 20, 70, 5};
+  c.spells = {sheet::test_characters::Spell("Magic Missile", 1, "Player's Handbook", 173),
+              sheet::test_characters::Spell("Sleep", 1, "Player's Handbook", 187),
+              sheet::test_characters::Spell("Shield", 1, "Player's Handbook", 186)};
+  c.weaponProficiencies = {sheet::test_characters::Weapon("Sword, Long", 1, 1),
+                           sheet::test_characters::Weapon("Bows (group)", 2, 2)};
+  return c;
+}
+
+// The hit points a raise from Fighter 2, Mage 2, Thief 3 to Fighter 4, Mage 4, Thief 5 adds
+// with the run's seed: two dice per class (d10, d4, d6) in the order of the class table,
+// averaged and rounded up. Nothing else is drawn before them in Raise level mode.
+int GainedHitPoints(std::uint64_t seed) {
+  random_source::RandomSource dice(seed);
+  int total = 0;
+  for (int sides : {10, 10, 4, 4, 6, 6}) total += dice.Die(sides);
+  return (total + 2) / 3;
+}
+
+// The player's lines after the saved sheet, which the loader must not read.
+constexpr const char* kPlayersLines = "Bought a horse in Tarsis.\r\nSpells :\r\n\r\nWish  9\r\n";
+
+// Raises the saved fighter/mage/thief of "ElwenSwi.MK" with 30000 experience, leaves the new
+// slots unspent, spends the new thieving points, answers the spellbook question (on "Y" the
+// spell step's screens are passed with Esc) and saves over the old file.
+void ScriptRaise(Harness& h, char spellbookAnswer) {
+  h.folder.Write("ElwenSwi.MK",
+                 sheet::CharacterSheet(SavedFighterMageThief(), true) + kPlayersLines);
+  h.keys.Press({kDown, kDown, kEnter});  // Raise level
+  h.keys.Type("ElwenSwi.MK\r");          // the file
+  h.keys.Type("30000\r");                // 10000 for each class
+  h.keys.Press(kEsc).Type("Y");          // the new non-weapon slots left unspent
+  h.keys.Press(kEsc).Type("Y");          // the new weapon slots left unspent
+  h.keys.Press(kEnter, 6).Press(kDown).Press(kEnter, 6).Press(kEsc);  // the 60 new points
+  h.keys.Press(static_cast<std::uint8_t>(spellbookAnswer));
+  if (spellbookAnswer == 'Y') h.keys.Press({kEsc, kEsc, kEsc, kEsc});  // the spell step
+  h.keys.Press(kSpace);                                                // summary
+  h.keys.Type("\rY\rY");  // the name kept, save, the file name, overwrite
+  h.keys.Type("N");
+}
+
+TEST_F(MainLoopTest, RaiseLevelRaisesASavedCharacterAndKeepsThePlayersLines) {
+  const character::Character saved = SavedFighterMageThief();
+  ScriptRaise(h, 'N');  // no spellbook: the old spells go
+  RunKorvath(h.context(), false);
+
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  EXPECT_FALSE(Shown("Select world : "));  // the file names the world
+  // Only the slots of the new levels are offered: 10 non-weapon slots (Mage 4 and the
+  // Intelligence's 5) less the 3 spent, 5 weapon slots (Fighter 4) less the 3 spent.
+  EXPECT_TRUE(Shown("Remaining Slots :  7"));
+  EXPECT_TRUE(Shown("Remaining Slots :  2"));
+  EXPECT_TRUE(Shown("Points left       : 60"));
+  // The file was replaced in place.
+  EXPECT_EQ(NewFiles(), (std::vector<std::string>{"ElwenSwi.MK"}));
+  const std::string written = h.folder.Read("ElwenSwi.MK");
+  ASSERT_TRUE(written.ends_with(kPlayersLines));
+  const std::vector<std::string> lines = SheetLines(written);
+  ExpectStart(lines[1], "\xBA  Name         : Elwen Swiftfoot");
+  ExpectStart(lines[2], "\xBA  Race         : Half-Elf");
+  const int hitPoints = saved.hitPoints + GainedHitPoints(7);
+  EXPECT_EQ(lines[2].substr(41, 18), "HitPoints     : " + std::to_string(hitPoints));
+  ExpectStart(lines[3], "\xBA  Alignment    : Chaotic Good");  // not chosen again
+  ExpectStart(lines[4], "\xBA  XP           : 30000");
+  ExpectStart(lines[5], "\xBA                                        Backstab mult.: 3");
+  ExpectStart(lines[6], "\xBA  Class(es)    : Fighter(4),Mage(4),Thief(5)");
+  ExpectStart(lines[14], "\xBA  Intelligence : 16");  // no roll, no racial adjustment
+  const auto skill = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with("\xBA  Pick Pockets      :");
+  });
+  ASSERT_NE(skill, lines.end());
+  ExpectStart(*skill, "\xBA  Pick Pockets      :  60");  // 30 read, 30 of the new points
+  ExpectStart(*(skill + 1), "\xBA  Open Locks        :  59");
+  ExpectStart(*(skill + 2), "\xBA  Find/Remove Traps :  20");
+  EXPECT_EQ(written.find("Magic Missile"), std::string::npos);
+  EXPECT_GT(written.find("Wish"), written.find(kPlayersLines));  // the player's line only
+  // The proficiencies read back are kept, with the new slots left unspent.
+  for (const char* held :
+       {"\xBA  1 Sword, Long                      \xB3  1 Reading/Writing Int +1",
+        "\xBA  2 Bows (group)                     \xB3  1 Spellcraft Int -2",
+        "\xBA                                     \xB3  1 Tumbling Dex +0",
+        "\xBA  Slots left : 2                     \xB3  Slots left : 7"}) {
+    EXPECT_NE(written.find(held), std::string::npos) << held;
+  }
+}
+
+// With a spellbook the old spells stay, fixed, and the spell step adds new ones for the mage's
+// fourth level.
+TEST_F(MainLoopTest, RaiseLevelKeepsTheOldSpellsInANewSpellbook) {
+  ScriptRaise(h, 'Y');
+  RunKorvath(h.context(), false);
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  const auto numbers = h.keys.FirstReadShowing("Number of Spells :");
+  ASSERT_TRUE(numbers.has_value());
+  // A fourth-level mage's book holds ten first-level spells; three of them are known.
+  EXPECT_EQ(TextOf(h.keys.PageAtRead(*numbers), 30, 10, 19), "Level 1    : 10   3");
+  const std::string written = h.folder.Read("ElwenSwi.MK");
+  ASSERT_TRUE(written.ends_with(kPlayersLines));
+  std::vector<std::string> spellLines;
+  for (const std::string& line : SheetLines(written.substr(0, written.find(kPlayersLines)))) {
+    if (line.size() > 47 && line[0] == '\xBA' && line[43 - 1] == '\xB3' && line[46] >= '1' &&
+        line[46] <= '9') {
+      spellLines.push_back(line.substr(2, 20) + line[46]);
+    }
+  }
+  EXPECT_EQ(std::count_if(spellLines.begin(), spellLines.end(),
+                          [](const std::string& line) { return line.back() == '1'; }),
+            10);
+  for (const char* old : {"Magic Missile", "Sleep", "Shield"}) {
+    EXPECT_NE(std::find_if(spellLines.begin(), spellLines.end(),
+                           [&](const std::string& line) { return line.starts_with(old); }),
+              spellLines.end())
+        << old;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "korvath/attributes/values_so_far.h"
 #include "korvath/classes/class_step.h"
 #include "korvath/derivation/derivation_pass.h"
+#include "korvath/loading/load_character.h"
+#include "korvath/loading/match_steps.h"
+#include "korvath/loading/proficiency_matching.h"
 #include "korvath/proficiencies/proficiency_files.h"
 #include "korvath/proficiencies/proficiency_steps.h"
 #include "korvath/races/race_rules.h"
@@ -29,12 +32,6 @@ void Fail(const app::Context& context, CycleState& cycle, int frameRight, const 
   context.screen.Clear();
   screen::ShowError(context, {28, 10, frameRight, 14, 31, 12}, message);
   cycle.stepFailed = true;
-}
-
-// A step this version does not have yet, said plainly.
-void NotAvailable(const app::Context& context, const char* message) {
-  context.screen.Clear();
-  screen::ShowError(context, {18, 10, 62, 14, 21, 12}, message);
 }
 
 // The method menu and the roll (unless the values were typed in).
@@ -101,7 +98,8 @@ bool ChooseClasses(const app::Context& context, CycleState& cycle, Character& ch
   return !character.classes.empty();
 }
 
-// The spellbook question for a character with a wizard level; "Y" runs the spell step.
+// The spellbook question for a character with a wizard level; "Y" runs the spell step, and
+// a raised character who declines keeps no spells.
 void Spellbook(const app::Context& context, const CycleState& cycle, Character& character) {
   if (spellbook::MageLevel(character.classes) == 0) return;
   char answer = cycle.settings.spellbookAnswer;
@@ -110,21 +108,43 @@ void Spellbook(const app::Context& context, const CycleState& cycle, Character& 
     answer = screen::AskYesNo(context, {28, 10, 58, 14, 31, 12}, "Do you want a spellbook ? ",
                               screen::Role::kText);
   }
-  if (answer == 'Y') spellbook::SpellStep(context, character);
+  if (answer == 'Y') {
+    spellbook::SpellStep(context, character);
+  } else if (cycle.mode == 'R') {
+    character.spells.clear();
+  }
+}
+
+// The non-weapon slots spent on the catalogue read for the character.
+void SpendNonweaponSlots(const app::Context& context, Character& character,
+                         std::vector<proficiencies::NonweaponProficiency> catalogue) {
+  character.nonweaponProficiencies = proficiencies::NonweaponProficiencyStep(
+      context, std::move(catalogue), character.nonweaponSlotsLeft, character.nonweaponSlotsSpent);
+}
+
+// The weapon slots spent on the catalogue read for the character and the cycle's groups.
+void SpendWeaponSlots(const app::Context& context, const CycleState& cycle, Character& character,
+                      std::vector<proficiencies::WeaponProficiency> catalogue) {
+  character.weaponProficiencies = proficiencies::WeaponProficiencyStep(
+      context, std::move(catalogue), character.weaponSlotsLeft, character.weaponSlotsSpent,
+      character.classes, cycle.weaponGroups);
+}
+
+// The cycle's weapon groups, then the weapon proficiencies open to the character.
+std::vector<proficiencies::WeaponProficiency> ReadWeaponCatalogue(const app::Context& context,
+                                                                  CycleState& cycle,
+                                                                  Character& character) {
+  cycle.weaponGroups = proficiencies::ReadWeaponGroups(context);
+  return proficiencies::ReadWeaponProficiencies(context, cycle.weaponGroups, character.classes,
+                                                character.race, character.world);
 }
 
 // The non-weapon slots, then the weapon slots, each on its catalogue read for the character.
 void SpendProficiencySlots(const app::Context& context, CycleState& cycle, Character& character) {
-  character.nonweaponProficiencies = proficiencies::NonweaponProficiencyStep(
-      context,
-      proficiencies::ReadNonweaponProficiencies(context, character.classes, character.world),
-      character.nonweaponSlotsLeft, character.nonweaponSlotsSpent);
-  cycle.weaponGroups = proficiencies::ReadWeaponGroups(context);
-  character.weaponProficiencies = proficiencies::WeaponProficiencyStep(
-      context,
-      proficiencies::ReadWeaponProficiencies(context, cycle.weaponGroups, character.classes,
-                                             character.race, character.world),
-      character.weaponSlotsLeft, character.weaponSlotsSpent, character.classes, cycle.weaponGroups);
+  SpendNonweaponSlots(
+      context, character,
+      proficiencies::ReadNonweaponProficiencies(context, character.classes, character.world));
+  SpendWeaponSlots(context, cycle, character, ReadWeaponCatalogue(context, cycle, character));
 }
 
 // From the derivation pass to the alignment: the same in modes "P" and "D".
@@ -163,6 +183,39 @@ void RunPlayerSteps(const app::Context& context, RunState& run, CycleState& cycl
   FinishNewCharacter(context, cycle, character);
 }
 
+// The loaded character's race and classes, taken from the current world's catalogues.
+void MatchRaceAndClasses(const app::Context& context, const CycleState& cycle,
+                         const loading::Placeholders& placeholders, Character& character) {
+  std::vector<races::RaceEntry> races =
+      races::ReadRaces(context, character.world, cycle.mode, character.attributes);
+  character.race = loading::MatchRace(context, races, placeholders.raceName);
+  character.classes =
+      loading::MatchClasses(context, *character.race,
+                            classes::ReadClasses(context, character.world, *character.race,
+                                                 cycle.mode, character.attributes),
+                            placeholders.classes, character.thievingSkills);
+}
+
+// A character read back from its file, its levels raised: nothing is rolled or chosen
+// again; the proficiency screens start from what the file shows taken.
+void RunRaiseLevelSteps(const app::Context& context, CycleState& cycle, Character& character) {
+  const loading::Placeholders placeholders =
+      loading::LoadCharacter(context, character, cycle.worlds);
+  context.screen.Clear();
+  MatchRaceAndClasses(context, cycle, placeholders, character);
+  std::vector<proficiencies::NonweaponProficiency> nonweapons =
+      proficiencies::ReadNonweaponProficiencies(context, character.classes, character.world);
+  std::vector<proficiencies::WeaponProficiency> weapons =
+      ReadWeaponCatalogue(context, cycle, character);
+  loading::MatchProficiencies(character.classes, cycle.weaponGroups, placeholders, nonweapons,
+                              weapons, character.nonweaponSlotsSpent, character.weaponSlotsSpent);
+  derivation::RunDerivationPass(context, character, cycle.mode);
+  SpendNonweaponSlots(context, character, std::move(nonweapons));
+  SpendWeaponSlots(context, cycle, character, std::move(weapons));
+  thieving::SetThievingSkills(context, character, cycle.settings.skillMaximum, cycle.mode);
+  Spellbook(context, cycle, character);
+}
+
 }  // namespace
 
 void RunModeSteps(const app::Context& context, RunState& run, CycleState& cycle,
@@ -175,8 +228,7 @@ void RunModeSteps(const app::Context& context, RunState& run, CycleState& cycle,
       RunPlayerSteps(context, run, cycle, character);
       break;
     default:
-      NotAvailable(context, "Raise level is not available yet !");
-      cycle.stepFailed = true;
+      RunRaiseLevelSteps(context, cycle, character);
       break;
   }
 }

@@ -5,55 +5,107 @@
 
 #include "common/text/line_reader.h"
 #include "common/text/number.h"
+#include "common/text/setting_line.h"
+#include "common/text/text_file_form.h"
 #include "common/text/trim.h"
 
 namespace shell {
 namespace {
 
-void SetWorld(Settings& settings, const std::string& value,
-              const std::vector<worlds::WorldEntry>& worlds, const files::FileRoot&) {
+using Worlds = std::vector<worlds::WorldEntry>;
+
+// Each setter applies a value; it returns what the data check reports about a value that
+// changes nothing or takes the default (empty when the value is taken).
+std::string SetWorld(Settings& settings, const std::string& value, const Worlds& worlds,
+                     const files::FileRoot&) {
+  bool found = false;
   for (const worlds::WorldEntry& world : worlds) {
-    if (world.code == value) settings.world = world;  // the last of equal codes wins
+    if (world.code == value) {
+      settings.world = world;  // the last of equal codes wins
+      found = true;
+    }
   }
+  return found ? "" : "world code \"" + value + "\" names no world of worlds.txt: line ignored";
 }
 
-void SetMode(Settings& settings, const std::string& value, const std::vector<worlds::WorldEntry>&,
-             const files::FileRoot&) {
+std::string SetMode(Settings& settings, const std::string& value, const Worlds&,
+                    const files::FileRoot&) {
   const std::string upper = text::UpperText(value);
   if (upper == "DM") settings.mode = 'D';
   if (upper == "PLAYER") settings.mode = 'P';
+  return upper == "DM" || upper == "PLAYER"
+             ? ""
+             : "mode \"" + value + "\" is not DM or PLAYER: line ignored";
 }
 
-void SetSaveFile(Settings& settings, const std::string& value,
-                 const std::vector<worlds::WorldEntry>&, const files::FileRoot&) {
-  if (text::UpperText(value) == "SHORT") settings.longSheet = false;
-}
-
-void SetSpellbook(Settings& settings, const std::string& value,
-                  const std::vector<worlds::WorldEntry>&, const files::FileRoot&) {
+std::string SetSaveFile(Settings& settings, const std::string& value, const Worlds&,
+                        const files::FileRoot&) {
   const std::string upper = text::UpperText(value);
-  if (upper == "Y" || upper == "N") settings.spellbookAnswer = upper[0];
+  if (upper == "SHORT") settings.longSheet = false;
+  // LONG names the default: it changes nothing, as intended.
+  return upper == "SHORT" || upper == "LONG"
+             ? ""
+             : "save file \"" + value + "\" is not SHORT or LONG: line ignored";
 }
 
-void SetRollingMethod(Settings& settings, const std::string& value,
-                      const std::vector<worlds::WorldEntry>&, const files::FileRoot& files) {
+std::string SetSpellbook(Settings& settings, const std::string& value, const Worlds&,
+                         const files::FileRoot&) {
+  const std::string upper = text::UpperText(value);
+  if (upper == "Y" || upper == "N") {
+    settings.spellbookAnswer = upper[0];
+    return "";
+  }
+  return "spellbook answer \"" + value + "\" is not Y or N: line ignored";
+}
+
+std::string SetRollingMethod(Settings& settings, const std::string& value, const Worlds&,
+                             const files::FileRoot& files) {
   if (value.size() == 1 && value[0] >= '0' && value[0] <= '6') {
     settings.rollingMethod = value;
   } else if (text::UpperText(value) == "ENTER") {
     settings.rollingMethod.assign(1, '8');  // the direct entry
-  } else if (settings.rollingMethod == "-" && files.FileExists(value)) {
+  } else if (!files.FileExists(value)) {
+    return "rolling method \"" + value + "\" is no method and no file: line ignored";
+  } else if (settings.rollingMethod == "-") {
     settings.rollingMethod = text::Cut(value, 12);
+  } else {
+    return "rolling method file \"" + value + "\" after a method already set: line ignored";
   }
+  return "";
 }
 
-void SetSkillMaximum(Settings& settings, const std::string& value,
-                     const std::vector<worlds::WorldEntry>&, const files::FileRoot&) {
+std::string SetSkillMaximum(Settings& settings, const std::string& value, const Worlds&,
+                            const files::FileRoot&) {
   const auto number = text::ReadNumber(value);
   settings.skillMaximum = number ? static_cast<std::uint8_t>(*number & 0xFF) : 95;
+  if (!number) return "skill maximum \"" + value + "\" is not a whole number: 95 taken";
+  if (*number < 0 || *number > 255) {
+    return "skill maximum " + value + " kept in 8 bits: " + std::to_string(settings.skillMaximum);
+  }
+  return "";
 }
 
-using Setter = void (*)(Settings&, const std::string&, const std::vector<worlds::WorldEntry>&,
-                        const files::FileRoot&);
+std::string SetTextFiles(Settings& settings, const std::string& value, const Worlds&,
+                         const files::FileRoot&) {
+  const auto form = text::TextFileFormNamed(value);
+  if (form) settings.textFiles = *form;
+  return form ? ""
+              : "text files \"" + value +
+                    "\" is not CP437, UTF-8, UTF-8 CRLF or UTF-8 LF: line ignored";
+}
+
+std::string SetHtmlSheet(Settings& settings, const std::string& value, const Worlds&,
+                         const files::FileRoot&) {
+  const std::string upper = text::UpperText(value);
+  if (upper == "Y" || upper == "N") {
+    settings.htmlSheet = upper == "Y";
+    return "";
+  }
+  return "html sheet \"" + value + "\" is not Y or N: line ignored";
+}
+
+using Setter = std::string (*)(Settings&, const std::string&, const Worlds&,
+                               const files::FileRoot&);
 
 struct Key {
   std::string_view name;
@@ -61,35 +113,35 @@ struct Key {
 };
 
 // Every line is tested against every key in this order.
-constexpr std::array<Key, 6> kKeys = {{
+constexpr std::array<Key, 8> kKeys = {{
     {"WORLD", SetWorld},
     {"MODE", SetMode},
     {"SAVEFILE", SetSaveFile},
     {"SPELLBOOK", SetSpellbook},
     {"ROLLING METHOD", SetRollingMethod},
     {"SKILL MAXIMUM", SetSkillMaximum},
+    {text::kTextFilesKey, SetTextFiles},
+    {"HTML SHEET", SetHtmlSheet},
 }};
-static_assert(kKeys.size() == 6);
-
-std::string ValueOf(const std::string& line) {
-  const std::size_t equals = line.find('=');
-  return text::Trim(equals == std::string::npos ? line : line.substr(equals + 1));
-}
+static_assert(kKeys.size() == 8);
 
 }  // namespace
 
-Settings ParseSettings(const std::string& content, const std::vector<worlds::WorldEntry>& worlds,
-                       const files::FileRoot& files) {
+Settings ParseSettings(const std::string& content, const Worlds& worlds,
+                       const files::FileRoot& files, text::Diagnostics* diagnostics) {
   Settings settings;
-  text::LineReader reader(content, text::kShortLine, "korvath.ini");
+  text::LineReader reader(content, text::kShortLine, "korvath.ini", diagnostics);
   while (auto raw = reader.Next()) {
     const std::string line = text::RecordStartLine(*raw);
     if (line.empty()) continue;
-    const std::string upper = text::UpperText(line);
+    bool matched = false;
     for (const Key& key : kKeys) {
-      if (upper.find(key.name) != std::string::npos)
-        key.set(settings, ValueOf(line), worlds, files);
+      if (!text::LineHoldsKey(line, key.name)) continue;
+      matched = true;
+      const std::string finding = key.set(settings, text::SettingValue(line), worlds, files);
+      if (!finding.empty()) reader.Report(finding);
     }
+    if (!matched) reader.Report("no known key: line ignored");
   }
   return settings;
 }

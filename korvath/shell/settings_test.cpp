@@ -25,6 +25,20 @@ TEST_F(SettingsTest, EmptyFileGivesTheDefaults) {
   EXPECT_EQ(s.rollingMethod, "-");
   EXPECT_FALSE(s.world.has_value());
   EXPECT_EQ(s.skillMaximum, 95);
+  EXPECT_FALSE(s.htmlSheet);
+}
+
+TEST_F(SettingsTest, HtmlSheetIsAskedForWithYAndTheLastValidAnswerHolds) {
+  EXPECT_TRUE(Parse("html sheet = y # printable page too").htmlSheet);
+  EXPECT_TRUE(Parse("HTML SHEET=Y\nHTML SHEET=maybe").htmlSheet);
+  EXPECT_FALSE(Parse("HTML SHEET=Y\nHtml Sheet = n").htmlSheet);
+  EXPECT_FALSE(Parse("HTML SHEET=yes").htmlSheet);
+  EXPECT_FALSE(Parse("HTMLSHEET=Y").htmlSheet);
+  // The key shares no line with the others.
+  const Settings s = Parse("HTML SHEET = Y\nSAVEFILE = SHORT\nSPELLBOOK = N");
+  EXPECT_TRUE(s.htmlSheet);
+  EXPECT_FALSE(s.longSheet);
+  EXPECT_EQ(s.spellbookAnswer, 'N');
 }
 
 TEST_F(SettingsTest, KeysInAnyCaseWithBlanksAndComments) {
@@ -84,6 +98,49 @@ TEST_F(SettingsTest, OneLineCanMatchSeveralKeys) {
   Settings s = Parse("MODE SPELLBOOK = N");
   EXPECT_EQ(s.spellbookAnswer, 'N');
   EXPECT_EQ(s.mode, '-');
+}
+
+TEST_F(SettingsTest, TextFilesChoosesTheFormOfTheWrittenSheets) {
+  EXPECT_FALSE(Parse("").textFiles.utf8);
+  EXPECT_TRUE(Parse("").textFiles.crlf);
+  const Settings lf = Parse("text files = utf-8 lf");
+  EXPECT_TRUE(lf.textFiles.utf8);
+  EXPECT_FALSE(lf.textFiles.crlf);
+  const Settings crlf = Parse("TEXT FILES = UTF-8");
+  EXPECT_TRUE(crlf.textFiles.utf8);
+  EXPECT_TRUE(crlf.textFiles.crlf);
+  EXPECT_TRUE(Parse("TEXT FILES = UTF-8\nTEXT FILES = latin1").textFiles.utf8);
+  EXPECT_FALSE(Parse("TEXT FILES = UTF-8\nTEXT FILES = CP437").textFiles.utf8);
+}
+
+TEST_F(SettingsTest, ReportsEveryLineThatChangesNothingOrTakesADefault) {
+  folder.Write("my.mth", "x");
+  text::Diagnostics sink;
+  ParseSettings(
+      "WORLD = XX\nMODE = raise\nSAVEFILE = long\nSAVEFILE = tiny\nSPELLBOOK = maybe\n"
+      "ROLLING METHOD = 9\nROLLING METHOD = 2\nROLLING METHOD = my.mth\nSKILL MAXIMUM = lots\n"
+      "SKILL MAXIMUM = 300\nTEXT FILES = latin1\nCOLOUR = red\n# only a comment\n\n"
+      "WORLD = DS # fine\n",
+      worlds, files, &sink);
+  std::vector<std::string> found;
+  for (const text::Diagnostic& d : sink.entries()) {
+    found.push_back(d.file + ":" + std::to_string(d.line) + ": " + d.message);
+  }
+  EXPECT_EQ(found,
+            (std::vector<std::string>{
+                "korvath.ini:1: world code \"XX\" names no world of worlds.txt: line ignored",
+                "korvath.ini:2: mode \"raise\" is not DM or PLAYER: line ignored",
+                "korvath.ini:4: save file \"tiny\" is not SHORT or LONG: line ignored",
+                "korvath.ini:5: spellbook answer \"maybe\" is not Y or N: line ignored",
+                "korvath.ini:6: rolling method \"9\" is no method and no file: line ignored",
+                "korvath.ini:8: rolling method file \"my.mth\" after a method already set: "
+                "line ignored",
+                "korvath.ini:9: skill maximum \"lots\" is not a whole number: 95 taken",
+                "korvath.ini:10: skill maximum 300 kept in 8 bits: 44",
+                "korvath.ini:11: text files \"latin1\" is not CP437, UTF-8, UTF-8 CRLF or "
+                "UTF-8 LF: line ignored",
+                "korvath.ini:12: no known key: line ignored",
+            }));
 }
 
 TEST_F(SettingsTest, NoIniOrNoFileGivesTheDefaults) {

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # The kill test of korvath's save: a Player-mode character from presets saved over
-# Thorin.MK, two versions in turn (Strength 15 and 16), killed at random moments.
+# Thorin.MK, two versions in turn (Strength 15 and 16), killed at random moments; then the
+# saved character raised in Raise level mode and saved over its own file, which also holds
+# lines the player added below the sheet, two versions in turn (the experience 5000 and
+# 5100, the same levels), killed the same way.
 #   tests/kill/korvath_save.sh KORVATH KILL_DURING_SAVE [ITERATIONS]
 # Another program is added the same way: a folder, a target, two key files, the command.
 set -euo pipefail
@@ -29,3 +32,18 @@ keys 15 >"$folder/keys-a"
 keys 16 >"$folder/keys-b"
 cd "$folder"
 "$driver" "$iterations" "$folder" Thorin.MK keys-a keys-b -- "$korvath" --seed 1
+
+# Raise level is chosen in the mode menu. The keys up to "File exists - overwrite (y/n) ?":
+# Raise level, the file, the experience, the slots left unspent again, the summary, the
+# name kept, "Y" to save and the default file name.
+printf 'WORLD=MK\r\n' >"$folder/korvath.ini"
+printf 'Bought a pony in Bree.\r\nSpells :\r\n' >>"$folder/Thorin.MK"
+raise_keys() {
+  local down=$'\e[B' esc=$'\e'
+  printf '%s' "$down$down"$'\rThorin.MK\r'"$1"$'\r'"${esc}y${esc}y"$' \rY\r'
+  printf -- '--save--\nyN'
+}
+raise_keys 5000 >"$folder/keys-a"
+raise_keys 5100 >"$folder/keys-b"
+"$driver" "$iterations" "$folder" Thorin.MK keys-a keys-b -- "$korvath" --seed 1
+grep -aq "^Bought a pony in Bree." Thorin.MK || { echo "the player's lines are lost" >&2; exit 1; }

@@ -1,0 +1,69 @@
+// HTML sheet: any bytes as the character's texts (name, race, class, alignment, world,
+// proficiencies, spells, notes) are written escaped, as UTF-8, never as markup.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "korvath/character/character.h"
+#include "korvath/html_sheet/html_sheet.h"
+#include "korvath/html_sheet/html_text.h"
+
+namespace {
+
+// Texts of the data files hold at most 255 characters; longer inputs add nothing but time.
+constexpr std::size_t kLargestInput = 4 * 1024;
+
+// Every "&" starts one of the references the escaping writes; no "<", ">" or '"' is left.
+bool IsEscaped(std::string_view html) {
+  for (std::size_t i = 0; i < html.size(); ++i) {
+    if (html[i] == '<' || html[i] == '>' || html[i] == '"') return false;
+    if (html[i] != '&') continue;
+    const std::string_view rest = html.substr(i);
+    if (!rest.starts_with("&amp;") && !rest.starts_with("&lt;") && !rest.starts_with("&gt;") &&
+        !rest.starts_with("&quot;")) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > kLargestInput) return 0;
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  if (!IsEscaped(html_sheet::Escaped(bytes))) __builtin_trap();
+
+  character::Character c;
+  c.name = c.alignment = c.world.name = bytes;
+  c.race = races::RaceEntry{};
+  c.race->name = bytes;
+  c.race->description = {bytes};
+  c.classes.resize(1);
+  c.classes[0].name = bytes;
+  c.classes[0].level = 1;
+  c.weaponProficiencies.resize(1);
+  c.weaponProficiencies[0].name = bytes;
+  c.nonweaponProficiencies.resize(1);
+  c.nonweaponProficiencies[0].name = c.nonweaponProficiencies[0].checkText = bytes;
+  c.spells.resize(1);
+  c.spells[0].name = c.spells[0].sourceText = bytes;
+  const std::string page = html_sheet::HtmlSheet(c);
+  // The texts are escaped, so the page holds exactly as many tags as with empty texts.
+  character::Character empty = c;
+  empty.name = empty.alignment = empty.world.name = empty.race->name = "";
+  empty.race->description = {""};
+  empty.classes[0].name = empty.weaponProficiencies[0].name = "";
+  empty.nonweaponProficiencies[0].name = empty.nonweaponProficiencies[0].checkText = "";
+  empty.spells[0].name = empty.spells[0].sourceText = "";
+  const std::string emptyPage = html_sheet::HtmlSheet(empty);
+  const auto tags = [](const std::string& html) {
+    std::size_t count = 0;
+    for (char ch : html) count += ch == '<';
+    return count;
+  };
+  if (tags(page) != tags(emptyPage)) __builtin_trap();
+  return 0;
+}

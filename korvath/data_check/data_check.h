@@ -1,0 +1,28 @@
+#pragma once
+// The data-file check: every data file of a folder through the programs' own readers, and
+// the references between the files, reported the way compilers report.
+
+#include <string>
+#include <vector>
+
+#include "common/files/file_root.h"
+#include "common/text/diagnostics.h"
+
+namespace data_check {
+
+struct CheckReport {
+  std::vector<text::Diagnostic> findings;  // by file, in the order checked, then by line
+  int filesRead = 0;
+  int filesUnreadable = 0;  // missing although the programs need them, or not readable
+};
+
+CheckReport CheckDataFolder(const files::FileRoot& folder);
+
+// "file:line: message", or "file: message" for a finding about the whole file.
+std::string FindingLine(const text::Diagnostic& finding);
+// The last line of the check's output.
+std::string SummaryLine(const CheckReport& report);
+// 0 when clean, 1 when something was found, 2 when a file could not be read.
+int ExitCode(const CheckReport& report);
+
+}  // namespace data_check

@@ -1,0 +1,41 @@
+#include "korvath/html_sheet/html_text.h"
+
+#include "common/text/cp437.h"
+#include "common/text/trim.h"
+
+namespace html_sheet {
+
+std::string Escaped(std::string_view cp437Text) {
+  std::string html;
+  for (char c : text::Cp437ToUtf8(cp437Text)) {
+    switch (c) {
+      case '&':
+        html += "&amp;";
+        break;
+      case '<':
+        html += "&lt;";
+        break;
+      case '>':
+        html += "&gt;";
+        break;
+      case '"':
+        html += "&quot;";
+        break;
+      default:
+        html += c;
+    }
+  }
+  return html;
+}
+
+std::string Element(std::string_view tag, std::string_view cls, std::string_view html) {
+  std::string element = "<" + std::string(tag);
+  if (!cls.empty()) element += " class=\"" + std::string(cls) + "\"";
+  return element + ">" + std::string(html) + "</" + std::string(tag) + ">";
+}
+
+std::string Value(std::string_view tag, std::string_view cls, std::string_view cp437Text) {
+  return Element(tag, cls, Escaped(text::Trim(cp437Text)));
+}
+
+}  // namespace html_sheet

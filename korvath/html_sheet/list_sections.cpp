@@ -1,0 +1,93 @@
+#include "korvath/html_sheet/list_sections.h"
+
+#include "korvath/html_sheet/html_text.h"
+#include "korvath/sheet/sheet_fields.h"
+#include "korvath/sheet/sheet_values.h"
+
+namespace html_sheet {
+namespace {
+
+using character::Character;
+
+std::string HeadRow(std::initializer_list<std::string_view> labels) {
+  std::string cells;
+  for (std::string_view label : labels) cells += Element("th", "", label);
+  return Element("thead", "", Element("tr", "", cells));
+}
+
+std::string SlotsLeft(int slotsLeft) {
+  if (slotsLeft <= 0) return std::string();
+  return Element("p", "slots-left",
+                 "Slots left: " + Value("span", "count", sheet::Plain(slotsLeft)));
+}
+
+std::string WeaponRow(const proficiencies::WeaponProficiency& weapon) {
+  std::string name = Value("span", "proficiency", weapon.name);
+  if (weapon.slotsSpent > weapon.cost) name += " " + Element("span", "specialised", "(sp)");
+  return Element("tr", "",
+                 Value("td", "slots", sheet::Plain(weapon.slotsSpent)) + Element("td", "", name));
+}
+
+std::string NonweaponRow(const proficiencies::NonweaponProficiency& proficiency) {
+  return Element("tr", "",
+                 Value("td", "slots", sheet::Plain(proficiency.slotsSpent)) +
+                     Element("td", "", Value("span", "proficiency", proficiency.name)) +
+                     Value("td", "check", proficiency.checkText));
+}
+
+std::string WeaponSection(const Character& c) {
+  std::string rows;
+  for (const auto& weapon : c.weaponProficiencies) rows += WeaponRow(weapon);
+  return Element(
+      "section", "proficiencies weapon",
+      Element("h2", "", "Weapon Proficiencies") +
+          Element("table", "", HeadRow({"Slots", "Proficiency"}) + Element("tbody", "", rows)) +
+          SlotsLeft(c.weaponSlotsLeft));
+}
+
+std::string NonweaponSection(const Character& c) {
+  std::string rows;
+  for (const auto& proficiency : c.nonweaponProficiencies) rows += NonweaponRow(proficiency);
+  return Element(
+      "section", "proficiencies nonweapon",
+      Element("h2", "", "Non-Weapon Proficiencies") +
+          Element("table", "",
+                  HeadRow({"Slots", "Proficiency", "Check"}) + Element("tbody", "", rows)) +
+          SlotsLeft(c.nonweaponSlotsLeft));
+}
+
+std::string SpellRow(const spells::SpellEntry& spell) {
+  return Element("tr", "",
+                 Value("td", "spell-name", spell.name) +
+                     Value("td", "spell-level", sheet::Plain(spell.level)) +
+                     Value("td", "spell-source", spell.sourceText) +
+                     Value("td", "spell-page", sheet::Plain(spell.page)));
+}
+
+}  // namespace
+
+std::string ProficiencySections(const Character& character) {
+  return WeaponSection(character) + NonweaponSection(character);
+}
+
+std::string NotesSection(const Character& character) {
+  const std::vector<std::string> lines = sheet::NotesLines(character);
+  if (lines.empty()) return std::string();
+  std::string items;
+  for (const std::string& line : lines) items += Value("li", "note", line);
+  return Element("section", "notes", Element("h2", "", "Notes") + Element("ul", "", items));
+}
+
+std::string SpellListSection(const Character& character) {
+  if (character.spells.empty()) return std::string();
+  std::string rows;
+  for (const spells::SpellEntry& spell : character.spells) rows += SpellRow(spell);
+  const bool ownPage = character.spells.size() > kSpellsOnFirstPage;
+  return Element(
+      "section", ownPage ? "spell-list own-page" : "spell-list",
+      Element("h2", "", "Spells") +
+          Element("table", "",
+                  HeadRow({"Spell", "Level", "Source", "Page"}) + Element("tbody", "", rows)));
+}
+
+}  // namespace html_sheet
