@@ -1,6 +1,7 @@
 // A whole korvath session in memory: the data files, the settings, the colours and a method
 // file from the input, driven by the input's keys and then by the keys that leave screens.
-// Any crash, sanitizer report or exception other than the normal end is a finding.
+// The proficiency and spell files are the shipped ones, so that a session passes their
+// steps. Any crash, sanitizer report or exception other than the normal end is a finding.
 
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,14 +28,15 @@ namespace {
 // The keys run out: the session is over for this input.
 struct KeysOut {};
 
-// The input's keys, then Esc, Enter, "N", "Y" and Space in turn for a bounded while. A
-// session still running then is not a finding: a form that takes only numbers cannot be
-// left with those keys.
+// The input's keys, then Esc, "Y", Enter, "N" and Space in turn for a bounded while ("Y"
+// right after Esc answers "Are you sure ?", so that a proficiency screen with slots left is
+// passed). A session still running then is not a finding: a form that takes only numbers
+// cannot be left with those keys.
 class FuzzKeys : public screen::Keyboard {
  public:
   explicit FuzzKeys(const std::string& keys) : keys_(keys) {}
   std::uint8_t ReadKeyCode() override {
-    static constexpr std::uint8_t kLeaving[] = {27, 13, 'N', 'Y', ' '};
+    static constexpr std::uint8_t kLeaving[] = {27, 'Y', 13, 'N', ' '};
     static constexpr std::size_t kLeavingBound = 3000;
     const std::size_t read = reads_++;
     if (read < keys_.size()) return static_cast<std::uint8_t>(keys_[read]);
@@ -71,11 +74,35 @@ const std::filesystem::path& Folder() {
   return folder.path();
 }
 
+// The shipped files the input does not hold, read once.
+struct ShippedFile {
+  std::string name;
+  std::string content;
+};
+
+std::vector<ShippedFile> ReadShippedFiles() {
+  static const char* const kNames[] = {"wpgroups.txt", "mythoi.txt",  "nonwprof.txt",
+                                       "weapprof.txt", "schools.txt", "sources.txt",
+                                       "spells.txt"};
+  std::vector<ShippedFile> files;
+  for (const char* name : kNames) {
+    std::ifstream in(std::filesystem::path(KORVATH_DATA_DIR) / name, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    files.push_back({name, content.str()});
+  }
+  return files;
+}
+
 void WriteFiles(const std::vector<std::string>& parts) {
   static const char* const kNames[] = {"worlds.txt",  "races.txt",  "classes.txt",
                                        "korvath.ini", "colour.ini", "HERO.MTH"};
+  static const std::vector<ShippedFile> kShipped = ReadShippedFiles();
   for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
     std::filesystem::remove_all(entry.path());
+  }
+  for (const ShippedFile& file : kShipped) {
+    std::ofstream(Folder() / file.name, std::ios::binary) << file.content;
   }
   for (std::size_t i = 0; i < std::size(kNames); ++i) {
     if (parts[i].empty()) continue;  // the file's missing case

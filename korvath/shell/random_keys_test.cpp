@@ -100,9 +100,7 @@ TEST(RandomKeys, MethodMenuFormFileDialoguesAndEnteredValues) {
   }
 }
 
-// Assignment in Dungeon Master mode, where Esc and "Y" leave it undone; in Player mode it is
-// left only once every value is placed, which the random walk of leaving keys does not
-// reach within its bound (the flow tests place the values).
+// Assignment in Dungeon Master mode, where Esc and "Y" leave it undone; Player mode follows.
 TEST(RandomKeys, ValuesSoFarAssignmentAndPointMoving) {
   for (char mode : {'D'}) {
     for (int number : {1, 4}) {
@@ -125,6 +123,48 @@ TEST(RandomKeys, ValuesSoFarAssignmentAndPointMoving) {
     attributes::Attributes scores = Scores(12);
     attributes::ModifyAttributes(c, 1, 5, scores);
   });
+}
+
+// Keys that leave the Player-mode assignment of six values from any state: every value
+// taken back (the first Enter on an attribute adds or drops a selected value, the next
+// ones take values back), then value k placed on attribute k, then Esc.
+std::vector<std::uint8_t> PlaceEveryValueKeys() {
+  using namespace screen::keys;
+  std::vector<std::uint8_t> keys;
+  const auto enterOn = [&keys](std::uint8_t window, int row) {
+    keys.push_back(window);
+    keys.insert(keys.end(), attributes::kAttributeCount, kUp);
+    keys.insert(keys.end(), row, kDown);
+    keys.push_back(kEnter);
+  };
+  for (int a = 0; a < attributes::kAttributeCount; ++a) {
+    for (int press = 0; press <= attributes::kAttributeCount; ++press) enterOn(kRight, a);
+  }
+  for (int k = 0; k < attributes::kAttributeCount; ++k) {
+    enterOn(kLeft, k);
+    enterOn(kRight, k);
+  }
+  keys.push_back(kEsc);
+  return keys;
+}
+
+// In Player mode the assignment is left only once every value is placed; the leaving keys
+// place them (the methods of six values; a seventh value would need a search of its own).
+TEST(RandomKeys, AssignmentInPlayerModeIsLeftOncePlaced) {
+  for (int number : {2, 3, 4}) {
+    const attributes::RollingMethod method = attributes::MethodsOfWorld("MK")[number].method;
+    ASSERT_EQ(method.valuesToTake, attributes::kAttributeCount);
+    ExpectLeftUnderRandomKeys(
+        [&](Harness&, const Context& c) {
+          attributes::RolledValues values = attributes::RollValues(method, c.random);
+          attributes::Attributes scores{};
+          attributes::AssignAttributes(c, method, values, scores, std::nullopt, {}, "MK", 'P');
+          for (const attributes::AttributeValue& value : scores) {
+            EXPECT_GE(value.score, value.minimum);
+          }
+        },
+        {.leaving = PlaceEveryValueKeys(), .leavingBound = 3000});
+  }
 }
 
 TEST(RandomKeys, RaceAndClassLists) {

@@ -8,7 +8,10 @@
 // files that make it save two different versions of TARGET; each holds the keys up to the
 // save, a line "--save--", and the keys that start the save and end the program (a program
 // that takes no keys has two empty files). The kill falls uniformly within the time a
-// complete save takes from those last keys to the program's end.
+// complete save takes from those last keys (from its start for a program that takes no
+// keys) to the program's end. A "%V" in an argument
+// stands for the version saved ("a" or "b"), for a program that takes no keys and saves
+// what another input file gives (a converter: `%V.txt OUT.TXT`).
 
 #include <pty.h>
 #include <signal.h>
@@ -87,14 +90,17 @@ class Run {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   }
-  // Sends keys; after an Esc that starts no cursor key it waits past the terminal's escape
-  // delay, so that the Esc stands alone.
+  // Sends keys; after an Esc followed by a key that starts no cursor key it waits past the
+  // terminal's escape delay, so that the Esc stands alone. A last Esc stands alone anyway,
+  // and waiting after it would put every kill after the save it starts.
   void Send(const std::string& keys) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
       if (::write(master_, &keys[i], 1) != 1) return;
-      const bool startsCursorKey =
-          i + 1 < keys.size() && (keys[i + 1] == '[' || keys[i + 1] == 'O');
-      if (keys[i] == '\x1b' && !startsCursorKey) Settle(std::chrono::milliseconds(80));
+      const bool isLast = i + 1 == keys.size();
+      const bool startsCursorKey = !isLast && (keys[i + 1] == '[' || keys[i + 1] == 'O');
+      if (keys[i] == '\x1b' && !isLast && !startsCursorKey) {
+        Settle(std::chrono::milliseconds(80));
+      }
     }
     Drain();
   }
@@ -150,15 +156,33 @@ std::vector<std::string> NewFiles(const fs::path& folder, const std::vector<std:
   return found;
 }
 
-// One save up to the end; returns the time from the save keys to the end.
-double CompleteSave(const fs::path& folder, const std::vector<std::string>& command,
-                    const Keys& keys) {
-  Run run(folder, command);
+// The command of one version: every "%V" replaced by "a" or "b".
+std::vector<std::string> CommandOf(std::vector<std::string> command, int version) {
+  for (std::string& word : command) {
+    for (std::size_t at = word.find("%V"); at != std::string::npos; at = word.find("%V", at)) {
+      word.replace(at, 2, version == 0 ? "a" : "b");
+    }
+  }
+  return command;
+}
+
+// Plays the keys up to the save and sends the save keys; returns the moment the save
+// starts. A program that takes no keys saves from its start.
+Clock::time_point StartSave(Run& run, const Keys& keys) {
+  if (keys.beforeSave.empty() && keys.save.empty()) return Clock::now();
   run.Settle(std::chrono::milliseconds(150));
   run.Send(keys.beforeSave);
   run.Settle(std::chrono::milliseconds(150));
   const auto start = Clock::now();
   run.Send(keys.save);
+  return start;
+}
+
+// One save up to the end; returns the time from the start of the save to the end.
+double CompleteSave(const fs::path& folder, const std::vector<std::string>& command,
+                    const Keys& keys) {
+  Run run(folder, command);
+  const auto start = StartSave(run, keys);
   if (!run.WaitForEnd(std::chrono::seconds(20))) {
     std::cerr << "the program did not end after a complete save\n";
     std::exit(2);
@@ -178,8 +202,10 @@ int main(int argc, char** argv) {
   const fs::path folder = fs::absolute(argv[2]);
   const std::string target = argv[3];
   const Keys keys[2] = {ReadKeys(argv[4]), ReadKeys(argv[5])};
-  std::vector<std::string> command(argv + 7, argv + argc);
-  command[0] = fs::absolute(command[0]).string();
+  std::vector<std::string> commandOfAll(argv + 7, argv + argc);
+  commandOfAll[0] = fs::absolute(commandOfAll[0]).string();
+  const std::vector<std::string> command[2] = {CommandOf(commandOfAll, 0),
+                                               CommandOf(commandOfAll, 1)};
 
   std::vector<std::string> known;
   for (const auto& entry : fs::directory_iterator(folder)) {
@@ -190,7 +216,7 @@ int main(int argc, char** argv) {
   std::string version[2];
   double window = 0;
   for (int v = 0; v < 2; ++v) {
-    window = std::max(window, CompleteSave(folder, command, keys[v]));
+    window = std::max(window, CompleteSave(folder, command[v], keys[v]));
     version[v] = ReadWhole(folder / target);
   }
   if (version[0] == version[1]) {
@@ -203,12 +229,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < iterations; ++i) {
     const int next = 1 - current;
     {
-      Run run(folder, command);
-      run.Settle(std::chrono::milliseconds(150));
-      run.Send(keys[next].beforeSave);
-      run.Settle(std::chrono::milliseconds(150));
-      const auto start = Clock::now();
-      run.Send(keys[next].save);
+      Run run(folder, command[next]);
+      const auto start = StartSave(run, keys[next]);
       std::this_thread::sleep_until(start + std::chrono::duration<double>(moment(random)));
       run.Kill();
     }
@@ -223,7 +245,7 @@ int main(int argc, char** argv) {
                 << " bytes)\n";
     }
     if (!NewFiles(folder, known).empty()) ++temporaryAfterKill;
-    CompleteSave(folder, command, keys[next]);
+    CompleteSave(folder, command[next], keys[next]);
     for (const std::string& name : NewFiles(folder, known)) {
       ++leftAfterSave;
       std::cerr << "iteration " << i << ": " << name << " remains after the next save\n";
