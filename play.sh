@@ -3,6 +3,8 @@
 # character sheets it saves stay out of the repository. Arguments are passed to korvath.
 set -euo pipefail
 cd "$(dirname "$0")"
+source .ci/packages.sh
+require_packages build
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target korvath >/dev/null
 mkdir -p play

@@ -36,7 +36,7 @@ void ShowFailure(const app::Context& context, const std::string& message) {
 std::string Refusal(const std::string& fileName) {
   if (fileName.empty()) return "Please enter a file name !";
   if (!files::IsNameInFolder(fileName)) {
-    return "A file name names a file of this folder !";
+    return "No path in a file name !";
   }
   return {};
 }

@@ -77,7 +77,7 @@ TEST(WriteSpellbook, EmptyOrForeignNamesAndUnwritableFilesAreReportedAndAskedAga
   EXPECT_EQ(WriteSpellbook(h.context(), "", false, false, OneSpell()), "OK.TXT");
   EXPECT_EQ(h.keys.remaining(), 0u);
   EXPECT_TRUE(h.keys.FirstReadShowing("Please enter a file name !"));
-  EXPECT_TRUE(h.keys.FirstReadShowing("A file name names a file of this folder !"));
+  EXPECT_TRUE(h.keys.FirstReadShowing("No path in a file name !"));
   EXPECT_TRUE(h.keys.FirstReadShowing("Cannot write DIR : "));
   EXPECT_FALSE(std::filesystem::exists(h.folder.path().parent_path() / "UP.TXT"));
   EXPECT_EQ(h.folder.Read("OK.TXT"), FormatSpellbook(OneSpell()));

@@ -30,14 +30,6 @@ std::string ShippedFile(const std::string& name) {
   return content.value_or("");
 }
 
-std::string Findings(const text::Diagnostics& diagnostics) {
-  std::string listed;
-  for (const text::Diagnostic& entry : diagnostics.entries()) {
-    listed += entry.file + ":" + std::to_string(entry.line) + ": " + entry.message + "\n";
-  }
-  return listed;
-}
-
 // classes1.txt through classconv, then classconv2.
 std::vector<classes::ClassFileEntry> ConvertedClasses() {
   const Conversion second = ConvertFirstGeneration(ShippedFile("old/classes1.txt"));
@@ -45,7 +37,7 @@ std::vector<classes::ClassFileEntry> ConvertedClasses() {
   const Conversion current = ConvertSecondGeneration(second.output);
   text::Diagnostics diagnostics;
   auto classes = classes::ParseClasses(current.output, &diagnostics);
-  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << text::FindingLines(diagnostics);
   return classes;
 }
 
@@ -107,7 +99,7 @@ TEST(ShippedRaceFile, TakesTheThiefKitsAndStillReadsWhole) {
   text::Diagnostics diagnostics;
   const auto after =
       races::ParseRaces(AddKitsToRaces(ShippedFile("races.txt")).output, &diagnostics);
-  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << text::FindingLines(diagnostics);
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < before.size(); ++i) {
     races::RaceEntry expected = before[i].race;

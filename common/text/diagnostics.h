@@ -23,6 +23,12 @@ class Diagnostics {
   std::vector<Diagnostic> entries_;
 };
 
+// A finding the way compilers write them: "file:line: message" ("file: message" for a
+// finding about the whole file, line 0).
+std::string FindingLine(const Diagnostic& finding);
+// Every finding of the sink, one line each.
+std::string FindingLines(const Diagnostics& diagnostics);
+
 // Reports to a sink that may be absent.
 inline void Report(Diagnostics* sink, const std::string& file, int line,
                    const std::string& message) {

@@ -14,14 +14,6 @@ namespace {
 const std::string kCp437 = "Ch\x83teau \xC9";
 const std::string kUtf8 = "Ch\xC3\xA2teau \xE2\x95\x94";
 
-std::string Findings(const Diagnostics& sink) {
-  std::string all;
-  for (const Diagnostic& d : sink.entries()) {
-    all += d.file + ":" + std::to_string(d.line) + ": " + d.message + "\n";
-  }
-  return all;
-}
-
 TEST(Utf8Text, RecognisesUtf8ByItsMarkOrByValidWideCharacters) {
   EXPECT_TRUE(IsUtf8Text("\xEF\xBB\xBFplain"));
   EXPECT_TRUE(IsUtf8Text(kUtf8));
@@ -46,7 +38,7 @@ TEST(Utf8Text, ReportsCharactersTheCodePageLacksWithTheirLine) {
   // The euro sign and an emoji (four bytes) have no CP437 byte.
   const std::string content = "one\r\ntwo \xE2\x82\xAC\nthree \xF0\x9F\x99\x82 \xC3\xA9\n";
   EXPECT_EQ(Cp437FromFile(content, "spells.txt", &sink), "one\r\ntwo ?\nthree ? \x82\n");
-  EXPECT_EQ(Findings(sink),
+  EXPECT_EQ(text::FindingLines(sink),
             "spells.txt:2: character U+20AC is not in code page 437: read as \"?\"\n"
             "spells.txt:3: character U+1F642 is not in code page 437: read as \"?\"\n");
 }
@@ -54,14 +46,14 @@ TEST(Utf8Text, ReportsCharactersTheCodePageLacksWithTheirLine) {
 TEST(Utf8Text, AFileMarkedUtf8WithABrokenByteReportsIt) {
   Diagnostics sink;
   EXPECT_EQ(Cp437FromFile("\xEF\xBB\xBF\xC3\xA9\n\xFF!", "races.txt", &sink), "\x82\n?!");
-  EXPECT_EQ(Findings(sink), "races.txt:2: byte that is not UTF-8: read as \"?\"\n");
+  EXPECT_EQ(text::FindingLines(sink), "races.txt:2: byte that is not UTF-8: read as \"?\"\n");
 }
 
 TEST(Utf8Text, NothingAfterCtrlZIsDecodedOrReported) {
   Diagnostics sink;
   const std::string content = "\xC3\xA9\x1A\xE2\x82\xAC";
   EXPECT_EQ(Cp437FromFile(content, "x", &sink), "\x82\x1A\xE2\x82\xAC");
-  EXPECT_TRUE(sink.entries().empty()) << Findings(sink);
+  EXPECT_TRUE(sink.entries().empty()) << text::FindingLines(sink);
 }
 
 TEST(Utf8Text, WritesCp437AsUtf8KeepingLineEnds) {

@@ -107,6 +107,8 @@ std::string TakeFlag(const std::string& argument, RandomOptions& options) {
     options.shortSheet = true;
   } else if (argument == "--json") {
     options.json = true;
+  } else if (argument == "--html") {
+    options.html = true;
   } else {
     return "unknown option " + argument + " for --random";
   }
@@ -140,9 +142,10 @@ ParsedRandomOptions ParseRandomOptions(const std::vector<std::string>& arguments
 std::string RandomUsageText() {
   return "       korvath --random [--count N] [--mode player|dm] [--world CODE]\n"
          "               [--race NAME] [--class NAME[/NAME...]] [--level N | --xp N]\n"
-         "               [--method N] [--seed N] [--short] [--json] [--out FOLDER]\n"
+         "               [--method N] [--seed N] [--short] [--json] [--html] [--out FOLDER]\n"
          "Makes N characters without the screen, choosing at random wherever a user\n"
-         "would choose, and writes each sheet under its default file name.\n";
+         "would choose, and writes each sheet under its default file name (with\n"
+         "--json also NAME.json, with --html also the printable page NAME.html).\n";
 }
 
 }  // namespace batch

@@ -21,6 +21,7 @@ struct RandomOptions {
   std::optional<std::uint64_t> seed;
   bool shortSheet = false;
   bool json = false;
+  bool html = false;  // also the printable page of each character
   std::string outFolder = ".";
 };
 

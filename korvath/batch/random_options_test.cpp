@@ -11,7 +11,7 @@ TEST(ParseRandomOptions, EveryOptionInAnyOrder) {
   const ParsedRandomOptions parsed = ParseRandomOptions(
       {"--json", "--count", "12",      "--mode",        "dm",      "--world", "DS",
        "--race", "Dwarf",   "--class", "Fighter/Thief", "--level", "5",       "--method",
-       "3",      "--seed",  "77",      "--short",       "--out",   "party"});
+       "3",      "--seed",  "77",      "--short",       "--out",   "party",   "--html"});
   ASSERT_EQ(parsed.error, "");
   const RandomOptions& o = parsed.options;
   EXPECT_EQ(o.count, 12);
@@ -25,6 +25,7 @@ TEST(ParseRandomOptions, EveryOptionInAnyOrder) {
   EXPECT_EQ(o.seed, 77u);
   EXPECT_TRUE(o.shortSheet);
   EXPECT_TRUE(o.json);
+  EXPECT_TRUE(o.html);
   EXPECT_EQ(o.outFolder, "party");
 }
 

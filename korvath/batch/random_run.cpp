@@ -1,5 +1,6 @@
 #include "korvath/batch/random_run.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 
@@ -7,6 +8,7 @@
 #include "korvath/batch/character_json.h"
 #include "korvath/batch/data_set.h"
 #include "korvath/batch/random_character.h"
+#include "korvath/html_sheet/html_sheet.h"
 #include "korvath/sheet/character_sheet.h"
 #include "korvath/sheet/save_rules.h"
 
@@ -26,15 +28,25 @@ std::string JsonName(const std::string& sheetName) {
   return sheetName + ".json";
 }
 
+std::vector<CompanionName> Companions(const RandomOptions& options) {
+  std::vector<CompanionName> companions;
+  if (options.json) companions.push_back(JsonName);
+  if (options.html) companions.push_back(html_sheet::HtmlFileName);
+  return companions;
+}
+
 // Writes one character's files; the system's reason when one cannot be written.
 std::string WriteCharacter(const files::FileRoot& folder, const character::Character& character,
                            const RandomOptions& options, std::string& fileName) {
   fileName = FreeFileName(folder, sheet::DefaultFileName(character.name, character.world.code),
-                          options.json);
+                          Companions(options));
   std::string failure =
       folder.WriteFileAtomically(fileName, sheet::CharacterSheet(character, !options.shortSheet));
   if (failure.empty() && options.json) {
     failure = folder.WriteFileAtomically(JsonName(fileName), CharacterJson(character));
+  }
+  if (failure.empty() && options.html) {
+    failure = html_sheet::WriteHtmlSheet(folder, html_sheet::HtmlFileName(fileName), character);
   }
   return failure;
 }
@@ -42,13 +54,18 @@ std::string WriteCharacter(const files::FileRoot& folder, const character::Chara
 }  // namespace
 
 std::string FreeFileName(const files::FileRoot& folder, const std::string& defaultName,
-                         bool withJson) {
+                         const std::vector<CompanionName>& companions) {
   const std::size_t dot = defaultName.find('.');
   const std::string base = defaultName.substr(0, dot);
   const std::string extension = dot == std::string::npos ? "" : defaultName.substr(dot);
   std::string name = defaultName;
-  for (int counter = 1; Taken(folder, name) || (withJson && Taken(folder, JsonName(name)));
-       ++counter) {
+  const auto anyTaken = [&](const std::string& sheetName) {
+    return Taken(folder, sheetName) ||
+           std::any_of(companions.begin(), companions.end(), [&](CompanionName companion) {
+             return Taken(folder, companion(sheetName));
+           });
+  };
+  for (int counter = 1; anyTaken(name); ++counter) {
     const std::string digits = std::to_string(counter);
     name = base.substr(0, kBaseLength - std::min(kBaseLength, digits.size())) + digits + extension;
   }

@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "common/files/file_root.h"
 #include "korvath/batch/random_options.h"
@@ -21,9 +22,13 @@ struct RunStreams {
 // cannot be written, 2 when a data file is missing or the output folder does not exist.
 int RunRandom(const RandomOptions& options, const files::FileRoot& data, RunStreams streams);
 
-// The sheet's default file name, with a counter in the name when it or its JSON file
-// exists already: ALDRIC.MK, ALDRIC1.MK, ..., the name part never longer than 8 characters.
+// A file written beside the sheet, named after it.
+using CompanionName = std::string (*)(const std::string& sheetName);
+
+// The sheet's default file name, with a counter in the name when it or one of its companion
+// files exists already: ALDRIC.MK, ALDRIC1.MK, ..., the name part never longer than 8
+// characters.
 std::string FreeFileName(const files::FileRoot& folder, const std::string& defaultName,
-                         bool withJson);
+                         const std::vector<CompanionName>& companions);
 
 }  // namespace batch

@@ -49,6 +49,7 @@ RandomOptions Batch(const fs::path& out) {
   options.count = 6;
   options.seed = 99;
   options.json = true;
+  options.html = true;
   options.outFolder = out.string();
   return options;
 }
@@ -62,7 +63,7 @@ TEST(RunRandom, SameSeedAndOptionsGiveTheSameFilesByteForByte) {
   ASSERT_EQ(a.code, 0) << a.errors;
   EXPECT_EQ(a.out, "6 characters written to " + first.path().string() + "\n");
   const auto files = Written(first);
-  EXPECT_EQ(files.size(), 12u);  // a sheet and a JSON document each
+  EXPECT_EQ(files.size(), 18u);  // a sheet, a JSON document and a page each
   EXPECT_EQ(files, Written(second));
 }
 
@@ -71,18 +72,19 @@ TEST(RunRandom, NeverOverwritesAddsACounterInsteadKeepingEightCharacters) {
   folder.Write("ALDRIC.MK", "mine");
   folder.Write("ALDRIC1.MK.json", "mine too");
   const files::FileRoot root(folder.path());
-  EXPECT_EQ(FreeFileName(root, "ALDRIC.MK", false), "ALDRIC1.MK");
-  EXPECT_EQ(FreeFileName(root, "ALDRIC.MK", true), "ALDRIC2.MK");
+  const std::vector<CompanionName> json{[](const std::string& name) { return name + ".json"; }};
+  EXPECT_EQ(FreeFileName(root, "ALDRIC.MK", {}), "ALDRIC1.MK");
+  EXPECT_EQ(FreeFileName(root, "ALDRIC.MK", json), "ALDRIC2.MK");
   folder.Write("BARTHOLO.IT", "");
-  EXPECT_EQ(FreeFileName(root, "BARTHOLO.IT", false), "BARTHOL1.IT");
-  EXPECT_EQ(FreeFileName(root, "FREE.DS", true), "FREE.DS");
+  EXPECT_EQ(FreeFileName(root, "BARTHOLO.IT", {}), "BARTHOL1.IT");
+  EXPECT_EQ(FreeFileName(root, "FREE.DS", json), "FREE.DS");
   CopyData(folder);
   RandomOptions options = Batch(folder.path());
   options.count = 40;  // the name list is shorter: names repeat
   ASSERT_EQ(RunIn(folder, options).code, 0);
   EXPECT_EQ(folder.Read("ALDRIC.MK"), "mine");
   EXPECT_EQ(folder.Read("ALDRIC1.MK.json"), "mine too");
-  EXPECT_EQ(Written(folder).size(), 3u + 80u);
+  EXPECT_EQ(Written(folder).size(), 3u + 120u);
 }
 
 TEST(RunRandom, ExitCodesForMissingDataUnmetOptionsAndNoFolder) {

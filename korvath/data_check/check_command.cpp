@@ -11,7 +11,7 @@ int RunDataCheck(const std::filesystem::path& folder, std::ostream& out, std::os
     return 2;
   }
   const CheckReport report = CheckDataFolder(files::FileRoot(folder));
-  for (const text::Diagnostic& finding : report.findings) out << FindingLine(finding) << "\n";
+  for (const text::Diagnostic& finding : report.findings) out << text::FindingLine(finding) << "\n";
   out << SummaryLine(report) << "\n";
   return ExitCode(report);
 }

@@ -82,12 +82,6 @@ CheckReport CheckDataFolder(const files::FileRoot& folder) {
   return report;
 }
 
-std::string FindingLine(const text::Diagnostic& finding) {
-  const std::string place =
-      finding.line > 0 ? finding.file + ":" + std::to_string(finding.line) : finding.file;
-  return place + ": " + finding.message;
-}
-
 std::string SummaryLine(const CheckReport& report) {
   std::string summary = "checked " + Counted(report.filesRead, "file") + ": ";
   summary += report.findings.empty() ? "no findings"

@@ -18,8 +18,6 @@ struct CheckReport {
 
 CheckReport CheckDataFolder(const files::FileRoot& folder);
 
-// "file:line: message", or "file: message" for a finding about the whole file.
-std::string FindingLine(const text::Diagnostic& finding);
 // The last line of the check's output.
 std::string SummaryLine(const CheckReport& report);
 // 0 when clean, 1 when something was found, 2 when a file could not be read.

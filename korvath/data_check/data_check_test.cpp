@@ -126,8 +126,8 @@ TEST(DataCheck, AFolderThatIsNotThereGivesExitCode2) {
 }
 
 TEST(DataCheck, FindingLinesAndSummaries) {
-  EXPECT_EQ(FindingLine({"races.txt", 7, "x"}), "races.txt:7: x");
-  EXPECT_EQ(FindingLine({"colour.ini", 0, "y"}), "colour.ini: y");
+  EXPECT_EQ(text::FindingLine({"races.txt", 7, "x"}), "races.txt:7: x");
+  EXPECT_EQ(text::FindingLine({"colour.ini", 0, "y"}), "colour.ini: y");
   CheckReport report;
   report.filesRead = 1;
   EXPECT_EQ(SummaryLine(report), "checked 1 file: no findings");

@@ -51,75 +51,66 @@ std::string ShippedFile(const std::string& name) {
   return content.value_or("");
 }
 
-// The reader's findings, one per line, for a failure message.
-std::string Findings(const text::Diagnostics& diagnostics) {
-  std::string listed;
-  for (const text::Diagnostic& entry : diagnostics.entries()) {
-    listed += entry.file + ":" + std::to_string(entry.line) + ": " + entry.message + "\n";
-  }
-  return listed;
-}
-
 std::vector<WorldEntry> ShippedWorlds() {
   text::Diagnostics diagnostics;
   auto worlds = worlds::ParseWorlds(ShippedFile("worlds.txt"), &diagnostics);
-  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << text::FindingLines(diagnostics);
   return worlds;
 }
 
 std::vector<RaceFileEntry> ShippedRaces() {
   text::Diagnostics diagnostics;
   auto races = races::ParseRaces(ShippedFile("races.txt"), &diagnostics);
-  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << text::FindingLines(diagnostics);
   return races;
 }
 
 std::vector<ClassFileEntry> ShippedClasses() {
   text::Diagnostics diagnostics;
   auto classes = classes::ParseClasses(ShippedFile("classes.txt"), &diagnostics);
-  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << text::FindingLines(diagnostics);
   return classes;
 }
 
 std::vector<spells::SchoolEntry> ShippedSchools() {
   text::Diagnostics diagnostics;
   auto schools = spells::ParseSchools(ShippedFile("schools.txt"), &diagnostics);
-  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << text::FindingLines(diagnostics);
   return schools;
 }
 
 std::vector<spells::SourceEntry> ShippedSources() {
   text::Diagnostics diagnostics;
   auto sources = spells::ParseSources(ShippedFile("sources.txt"), &diagnostics);
-  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << text::FindingLines(diagnostics);
   return sources;
 }
 
 std::vector<spells::SpellRecord> ShippedSpells() {
   text::Diagnostics diagnostics;
   auto spells = spells::ParseSpellRecords(ShippedFile("spells.txt"), &diagnostics);
-  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << text::FindingLines(diagnostics);
   return spells;
 }
 
 std::vector<proficiencies::WeaponGroup> ShippedWeaponGroups() {
   text::Diagnostics diagnostics;
   auto groups = proficiencies::ParseWeaponGroups(ShippedFile("wpgroups.txt"), &diagnostics);
-  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << text::FindingLines(diagnostics);
   return groups;
 }
 
 std::vector<proficiencies::Mythos> ShippedMythoi() {
   text::Diagnostics diagnostics;
   auto sections = proficiencies::ParseMythoi(ShippedFile("mythoi.txt"), &diagnostics);
-  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << text::FindingLines(diagnostics);
   return sections;
 }
 
 std::vector<proficiencies::WeaponProficiencyLine> ShippedWeaponProficiencies() {
   text::Diagnostics diagnostics;
   auto lines = proficiencies::ParseWeaponProficiencies(ShippedFile("weapprof.txt"), &diagnostics);
-  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << text::FindingLines(diagnostics);
   return lines;
 }
 
@@ -127,7 +118,7 @@ std::vector<proficiencies::NonweaponProficiencyLine> ShippedNonweaponProficienci
   text::Diagnostics diagnostics;
   auto lines =
       proficiencies::ParseNonweaponProficiencies(ShippedFile("nonwprof.txt"), &diagnostics);
-  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << text::FindingLines(diagnostics);
   return lines;
 }
 
@@ -517,7 +508,7 @@ TEST(ShippedProficiencies, EveryNonweaponProficiencyExistsInSomeWorldWithACheck)
 TEST(ShippedNames, ReadWholeAndDistinct) {
   text::Diagnostics diagnostics;
   const std::vector<std::string> names = batch::ParseNames(ShippedFile("names.txt"), &diagnostics);
-  EXPECT_TRUE(diagnostics.entries().empty()) << Findings(diagnostics);
+  EXPECT_TRUE(diagnostics.entries().empty()) << text::FindingLines(diagnostics);
   EXPECT_GE(names.size(), 20u);
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 }

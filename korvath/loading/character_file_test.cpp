@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/text/trim.h"
+#include "common/text/utf8_text.h"
 #include "korvath/sheet/character_sheet.h"
 #include "korvath/sheet/sheet_test_characters.h"
 
@@ -121,6 +122,16 @@ TEST(ReadCharacterFile, ReadsLineFeedEndsAndAFileWithoutASheetEnd) {
   const CharacterFileReading read = ReadCharacterFile(sheet);
   ASSERT_TRUE(read.character);
   EXPECT_EQ(*read.character, Expected(tc::Multiclass(), false));
+}
+
+// A sheet saved in UTF-8 (the TEXT FILES setting, or an editor) reads as the CP437 one.
+TEST(ReadCharacterFile, ReadsASheetSavedInUtf8) {
+  for (bool longSheet : {true, false}) {
+    const std::string sheet = sheet::CharacterSheet(tc::Multiclass(), longSheet);
+    const CharacterFileReading read = ReadCharacterFile(text::Cp437TextToUtf8(sheet));
+    ASSERT_TRUE(read.character) << longSheet;
+    EXPECT_EQ(*read.character, Expected(tc::Multiclass(), longSheet)) << longSheet;
+  }
 }
 
 TEST(ReadCharacterFile, NamesTheFirstLabelTheFileLacks) {
