@@ -13,6 +13,7 @@
 #include "common/terminal/run_on_terminal.h"
 #include "korvath/batch/random_run.h"
 #include "korvath/data_check/check_command.h"
+#include "korvath/html_command/html_command.h"
 #include "korvath/setup/default_data.h"
 #include "korvath/setup/init_command.h"
 #include "korvath/shell/command_line.h"
@@ -68,6 +69,13 @@ int main(int argc, char** argv) {
                                              ? std::filesystem::current_path()
                                              : std::filesystem::path(line.checkFolder);
     return data_check::RunDataCheck(folder, std::cout, std::cerr);
+  }
+  if (line.htmlSheet) {
+    const html_command::HtmlCommandResult result = html_command::RunHtmlCommand(
+        files::FileRoot(std::filesystem::current_path()), *line.htmlSheet, line.htmlOut);
+    (result.exitCode == 0 ? std::cout : std::cerr)
+        << (result.exitCode == 0 ? "" : "korvath: ") << result.message << "\n";
+    return result.exitCode;
   }
   if (line.init) {
     return setup::RunInit(setup::DefaultDataFolder(), std::filesystem::current_path(), std::cout,

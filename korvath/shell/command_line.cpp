@@ -22,6 +22,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       if (i + 1 < own.size() && !own[i + 1].starts_with("-")) line.checkFolder = own[++i];
     } else if (argument == "--init") {
       line.init = true;
+    } else if (argument == "--html" || argument == "--out") {
+      std::optional<std::string>& value = argument == "--html" ? line.htmlSheet : line.htmlOut;
+      if (i + 1 < own.size()) {
+        value = own[++i];
+      } else {
+        line.error = argument + " needs a file name";
+      }
     } else if (argument.rfind("--", 0) == 0) {
       line.error = "unknown option " + argument;
     } else {
@@ -30,6 +37,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   line.ignoreSettings = !rest.empty() && text::UpperText(rest.front()) == "NOINI";
   if (line.check && line.init) line.error = "--check and --init cannot be combined";
+  if (line.htmlSheet && (line.check || line.init)) {
+    line.error = "--html cannot be combined with --check or --init";
+  }
+  if (line.htmlOut && !line.htmlSheet) line.error = "--out needs --html SHEET";
   return line;
 }
 
@@ -37,6 +48,7 @@ std::string UsageText() {
   return "Usage: korvath [--seed N] [NOINI]\n"
          "       korvath --check [FOLDER]\n"
          "       korvath --init\n"
+         "       korvath --html SHEET [--out FILE]\n"
          "Makes player characters on an 80x25 terminal from the data files of the\n"
          "working folder, and writes them as printable character sheets.\n"
          "\n"
@@ -46,6 +58,8 @@ std::string UsageText() {
          "                  and list every finding as file:line: message\n"
          "  --init          copy the default data set into the working folder, keeping\n"
          "                  every file that is already there\n"
+         "  --html SHEET    write the printable HTML page of the saved character file\n"
+         "                  SHEET (either form) to SHEET.html, or to FILE with --out\n"
          "  --help          show this text and exit\n"
          "  --version       show the version and exit\n"
          "\n" +

@@ -40,5 +40,24 @@ TEST(CommandLine, CheckTakesAnOptionalFolderAndInitNone) {
   EXPECT_FALSE(ParseCommandLine({"--init", "--check"}).error.empty());
 }
 
+TEST(CommandLine, HtmlTakesASheetAndAnOptionalOut) {
+  const CommandLine beside = ParseCommandLine({"--html", "TAMSIN.MK"});
+  EXPECT_EQ(beside.htmlSheet, "TAMSIN.MK");
+  EXPECT_EQ(beside.htmlOut, std::nullopt);
+  EXPECT_TRUE(beside.error.empty());
+  const CommandLine out = ParseCommandLine({"--out", "page.html", "--html", "sheets/A.MK"});
+  EXPECT_EQ(out.htmlSheet, "sheets/A.MK");
+  EXPECT_EQ(out.htmlOut, "page.html");
+  EXPECT_TRUE(out.error.empty());
+  for (const std::vector<std::string>& wrong : {std::vector<std::string>{"--html"},
+                                                {"--html", "A.MK", "--out"},
+                                                {"--out", "page.html"},
+                                                {"--html", "A.MK", "--check"},
+                                                {"--init", "--html", "A.MK"}}) {
+    EXPECT_FALSE(ParseCommandLine(wrong).error.empty()) << wrong.front();
+  }
+  EXPECT_NE(UsageText().find("--html SHEET [--out FILE]"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace shell

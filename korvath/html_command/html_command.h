@@ -1,0 +1,23 @@
+#pragma once
+// korvath --html SHEET [--out FILE]: the printable page of a saved character file, made
+// without a screen from the file, the data files and the derivation pass.
+
+#include <optional>
+#include <string>
+
+#include "common/files/file_root.h"
+
+namespace html_command {
+
+struct HtmlCommandResult {
+  int exitCode = 0;     // 0 written, 1 the sheet or the page failed, 2 a data file is missing
+  std::string message;  // the page written, or what failed and why (one line)
+};
+
+// Reads `sheetPath` (long or short form, CP437 or UTF-8), finds its world, race, classes,
+// proficiencies and spells in the data files of `data`, derives the rest from the
+// experience the sheet shows and writes the page to `outPath`, or beside the sheet.
+HtmlCommandResult RunHtmlCommand(const files::FileRoot& data, const std::string& sheetPath,
+                                 const std::optional<std::string>& outPath);
+
+}  // namespace html_command
