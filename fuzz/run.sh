@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (ASan and UBSan) and runs each over its corpus.
 #   fuzz/run.sh SECONDS [NAME...]     NAME is a target without "_fuzz"; default: every target
+#                                     (a NAME given twice runs two processes on one corpus)
 # Environment: KORVATH_FUZZ_BUILD_DIR (build-fuzz), KORVATH_FUZZ_JOBS (4 targets at once),
 # KORVATH_FUZZ_MAX_LEN (65536 bytes).
 # Each corpus lives in $build/corpus/NAME (kept between runs, so longer runs grow it) and is
 # seeded from the files that fuzz/seeds/NAME.txt lists. Crashes and hangs are written to
-# $build/artifacts/. Exit code 1 when any target found a crash, a hang or a leak.
+# $build/artifacts/. Every run keeps its log in $build/logs/NAME/, so that fuzz/tally.sh can
+# add up the executions of all runs. Exit code 1 when any target found a crash, a hang or a
+# leak.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
@@ -16,9 +19,11 @@ jobs=${KORVATH_FUZZ_JOBS:-4}
 # longer and are then cut).
 max_len=${KORVATH_FUZZ_MAX_LEN:-65536}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKORVATH_FUZZ=ON \
+# Campaigns start several runs at once; one configuration and build at a time.
+mkdir -p "$build"
+flock "$build/.build-lock" cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKORVATH_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target fuzz_targets >/dev/null
+flock "$build/.build-lock" cmake --build "$build" --target fuzz_targets >/dev/null
 
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
@@ -29,10 +34,11 @@ if [ ${#names[@]} -eq 0 ]; then
   done
 fi
 mkdir -p "$build/artifacts" "$build/logs"
+stamp=$(date +%Y%m%d-%H%M%S)
 
 run_one() {
-  local name=$1 corpus="$build/corpus/$1"
-  mkdir -p "$corpus"
+  local name=$1 log=$2 corpus="$build/corpus/$1"
+  mkdir -p "$corpus" "$(dirname "$log")"
   if [ -f "fuzz/seeds/$name.txt" ]; then
     while IFS= read -r seed; do
       [ -n "$seed" ] && [ -f "$seed" ] && cp "$seed" "$corpus/seed-$(basename "$seed")"
@@ -40,22 +46,26 @@ run_one() {
   fi
   "$build/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
-    "$corpus" >"$build/logs/$name.log" 2>&1
+    "$corpus" >"$log" 2>&1
 }
 
 failed=0
 pids=()
-for name in "${names[@]}"; do
+logs=()
+for i in "${!names[@]}"; do
+  name=${names[$i]}
+  logs+=("$build/logs/$name/$stamp-$$-$i.log")
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
-  run_one "$name" &
+  run_one "$name" "${logs[$i]}" &
   pids+=("$!")
 done
 for i in "${!names[@]}"; do
   name=${names[$i]}
+  log=${logs[$i]}
   if wait "${pids[$i]}"; then result=ok; else result=FAILED; failed=1; fi
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$name.log" |
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" |
     grep -o '[0-9]*$' || echo "?")
   printf '%-24s %-7s %12s executions  (log: %s)\n' "$name" "$result" "$runs" \
-    "$build/logs/$name.log"
+    "$log"
 done
 exit "$failed"

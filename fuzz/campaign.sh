@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Runs fuzz targets until each has run GOAL executions in total (as fuzz/tally.sh counts
+# them), with KORVATH_FUZZ_JOBS processes (8) at once.
+#   fuzz/campaign.sh GOAL [NAME...]      default: every target
+# A free process takes the target with the most time left at its latest rate, shared by
+# the processes already on it, and runs it for at most KORVATH_FUZZ_CHUNK seconds (300);
+# several processes on one target share its corpus. A target that finds a crash, a hang or
+# a leak is not run again; the exit code is then 1. KORVATH_FUZZ_MAX_LEN bounds the input
+# as for fuzz/run.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+goal=${1:?usage: fuzz/campaign.sh GOAL [NAME...]}
+shift
+build=${KORVATH_FUZZ_BUILD_DIR:-build-fuzz}
+jobs=${KORVATH_FUZZ_JOBS:-8}
+chunk=${KORVATH_FUZZ_CHUNK:-300}
+names=("$@")
+if [ ${#names[@]} -eq 0 ]; then
+  for source in fuzz/*_fuzz.cpp; do
+    base=$(basename "$source" .cpp)
+    names+=("${base%_fuzz}")
+  done
+fi
+state="$build/campaign"
+rm -rf "$state"
+mkdir -p "$state/on" "$state/failed"
+
+# Prints "NAME SECONDS" for the next run, or nothing when every target is done.
+choose() {
+  fuzz/tally.sh "$build" | awk -v goal="$goal" -v chunk="$chunk" -v wanted="${names[*]}" \
+    -v busy_list="$(ls "$state/on" | sed 's/@.*//' | tr '\n' ' ')" \
+    -v failed_list="$(ls "$state/failed" | tr '\n' ' ')" '
+    BEGIN {
+      n = split(wanted, list, " ")
+      for (i = 1; i <= n; i++) { want[list[i]] = 1; executions[list[i]] = 0; rate[list[i]] = 0 }
+      n = split(busy_list, list, " ")
+      for (i = 1; i <= n; i++) busy[list[i]]++
+      n = split(failed_list, list, " ")
+      for (i = 1; i <= n; i++) failed[list[i]] = 1
+    }
+    NR > 1 && ($1 in want) { executions[$1] = $3; rate[$1] = $5 }
+    END {
+      best = ""
+      for (name in want) {
+        if (name in failed || executions[name] >= goal) continue
+        speed = rate[name] > 0 ? rate[name] : 1000
+        left = (goal - executions[name]) / speed / (1 + busy[name])
+        if (best == "" || left > most) { best = name; most = left }
+      }
+      if (best == "") exit
+      seconds = int(most * 1.1) + 30
+      if (seconds > chunk) seconds = chunk
+      print best, seconds
+    }'
+}
+
+work() {
+  local worker=$1 next name seconds lock
+  while :; do
+    # Choosing and taking a target happen under one lock.
+    exec {lock}>"$state/lock"
+    flock "$lock"
+    next=$(choose)
+    [ -z "$next" ] || touch "$state/on/${next%% *}@$worker"
+    flock -u "$lock"
+    exec {lock}>&-
+    [ -n "$next" ] || return 0
+    read -r name seconds <<<"$next"
+    if ! KORVATH_FUZZ_JOBS=1 fuzz/run.sh "$seconds" "$name"; then
+      touch "$state/failed/$name"
+    fi
+    rm -f "$state/on/$name@$worker"
+  done
+}
+
+for worker in $(seq "$jobs"); do
+  work "$worker" &
+done
+wait
+fuzz/tally.sh "$build"
+if [ -n "$(ls "$state/failed")" ]; then
+  echo "found by: $(ls "$state/failed" | tr '\n' ' ')"
+  exit 1
+fi

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Adds up, per target, the executions of every run whose log fuzz/run.sh kept.
+#   fuzz/tally.sh [BUILD_DIR]        (default: build-fuzz)
+# Columns: the target, its runs, their executions, the most edges a run covered and the
+# rate (executions a second) the latest run last reported. A run still going counts up to
+# its last progress line.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-${KORVATH_FUZZ_BUILD_DIR:-build-fuzz}}
+printf '%-16s %6s %14s %8s %8s\n' target runs executions edges rate
+for folder in "$build"/logs/*/; do
+  [ -d "$folder" ] || continue
+  name=$(basename "$folder")
+  awk -v name="$name" '
+    FNR == 1 { total += last; last = 0; runs++ }
+    /^#[0-9]+/ { n = substr($1, 2) + 0; if (n > last) last = n }
+    /stat::number_of_executed_units:/ { last = $2 + 0 }
+    {
+      for (i = 1; i < NF; i++) {
+        if ($i == "cov:" && $(i + 1) + 0 > edges) edges = $(i + 1) + 0
+        if ($i == "exec/s:") rate = $(i + 1) + 0
+      }
+    }
+    END { total += last; printf "%-16s %6d %14d %8d %8d\n", name, runs, total, edges, rate }
+  ' $(ls "$folder"*.log | sort)
+done
