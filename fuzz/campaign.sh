@@ -21,8 +21,7 @@ if [ ${#names[@]} -eq 0 ]; then
     names+=("${base%_fuzz}")
   done
 fi
-state="$build/campaign"
-rm -rf "$state"
+state="$build/campaign-$$"
 mkdir -p "$state/on" "$state/failed"
 
 # Prints "NAME SECONDS" for the next run, or nothing when every target is done.
@@ -77,8 +76,10 @@ for worker in $(seq "$jobs"); do
   work "$worker" &
 done
 wait
+found=$(ls "$state/failed" | tr '\n' ' ')
+rm -rf "$state"
 fuzz/tally.sh "$build"
-if [ -n "$(ls "$state/failed")" ]; then
-  echo "found by: $(ls "$state/failed" | tr '\n' ' ')"
+if [ -n "$found" ]; then
+  echo "found by: $found"
   exit 1
 fi
