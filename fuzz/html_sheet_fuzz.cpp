@@ -1,6 +1,7 @@
 // HTML sheet: any bytes as the character's texts (name, race, class, alignment, world,
 // proficiencies, spells, notes) are written escaped, as UTF-8, never as markup.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,7 +14,7 @@
 namespace {
 
 // Texts of the data files hold at most 255 characters; longer inputs add nothing but time.
-constexpr std::size_t kLargestInput = 4 * 1024;
+constexpr std::size_t kLargestInput = 255;
 
 // Every "&" starts one of the references the escaping writes; no "<", ">" or '"' is left.
 bool IsEscaped(std::string_view html) {
@@ -27,6 +28,19 @@ bool IsEscaped(std::string_view html) {
     }
   }
   return true;
+}
+
+std::size_t Tags(const std::string& html) {
+  return static_cast<std::size_t>(std::count(html.begin(), html.end(), '<'));
+}
+
+character::Character WithEmptyTexts(character::Character c) {
+  c.name = c.alignment = c.world.name = c.race->name = "";
+  c.race->description = {""};
+  c.classes[0].name = c.weaponProficiencies[0].name = "";
+  c.nonweaponProficiencies[0].name = c.nonweaponProficiencies[0].checkText = "";
+  c.spells[0].name = c.spells[0].sourceText = "";
+  return c;
 }
 
 }  // namespace
@@ -50,20 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   c.nonweaponProficiencies[0].name = c.nonweaponProficiencies[0].checkText = bytes;
   c.spells.resize(1);
   c.spells[0].name = c.spells[0].sourceText = bytes;
-  const std::string page = html_sheet::HtmlSheet(c);
-  // The texts are escaped, so the page holds exactly as many tags as with empty texts.
-  character::Character empty = c;
-  empty.name = empty.alignment = empty.world.name = empty.race->name = "";
-  empty.race->description = {""};
-  empty.classes[0].name = empty.weaponProficiencies[0].name = "";
-  empty.nonweaponProficiencies[0].name = empty.nonweaponProficiencies[0].checkText = "";
-  empty.spells[0].name = empty.spells[0].sourceText = "";
-  const std::string emptyPage = html_sheet::HtmlSheet(empty);
-  const auto tags = [](const std::string& html) {
-    std::size_t count = 0;
-    for (char ch : html) count += ch == '<';
-    return count;
-  };
-  if (tags(page) != tags(emptyPage)) __builtin_trap();
+  // The texts are escaped, so the page holds exactly as many tags as with empty texts (the
+  // same character otherwise, so that count is made once).
+  static const std::size_t kEmptyPageTags = Tags(html_sheet::HtmlSheet(WithEmptyTexts(c)));
+  if (Tags(html_sheet::HtmlSheet(c)) != kEmptyPageTags) __builtin_trap();
   return 0;
 }

@@ -18,6 +18,9 @@ jobs=${KORVATH_FUZZ_JOBS:-4}
 # The longest input tried; shorter inputs run faster (the seeds of whole data files are
 # longer and are then cut).
 max_len=${KORVATH_FUZZ_MAX_LEN:-65536}
+# ASan keeps no stack of every allocation (a quarter of the time of the targets that build
+# many strings); a finding is run again from its artifact for the whole report.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
 
 # Campaigns start several runs at once; one configuration and build at a time.
 mkdir -p "$build"

@@ -21,6 +21,7 @@
 #include "common/screen/message_box.h"
 #include "common/screen/screen.h"
 #include "fuzz/fuzz_input.h"
+#include "korvath/attributes/placing_keys.h"
 #include "korvath/shell/main_loop.h"
 
 namespace {
@@ -28,23 +29,32 @@ namespace {
 // The keys run out: the session is over for this input.
 struct KeysOut {};
 
-// The input's keys, then Esc, "Y", Enter, "N" and Space in turn for a bounded while ("Y"
-// right after Esc answers "Are you sure ?", so that a proficiency screen with slots left is
-// passed). A session still running then is not a finding: a form that takes only numbers
-// cannot be left with those keys.
+// The input's keys, then leaving keys for a bounded while: the keys that leave the
+// Player-mode assignment (which random keys almost never do), then Esc, "Y", Enter, "N" and
+// Space in turn ("Y" right after Esc answers "Are you sure ?", so that a proficiency screen
+// with slots left is passed). A session still running then is not a finding: a form that
+// takes only numbers cannot be left with those keys. The bound keeps an input to a few
+// milliseconds: every key repaints a screen.
 class FuzzKeys : public screen::Keyboard {
  public:
   explicit FuzzKeys(const std::string& keys) : keys_(keys) {}
   std::uint8_t ReadKeyCode() override {
-    static constexpr std::uint8_t kLeaving[] = {27, 'Y', 13, 'N', ' '};
-    static constexpr std::size_t kLeavingBound = 3000;
+    static const std::vector<std::uint8_t> kLeaving = LeavingKeys();
+    static constexpr std::size_t kLeavingBound = 800;
     const std::size_t read = reads_++;
     if (read < keys_.size()) return static_cast<std::uint8_t>(keys_[read]);
     if (read - keys_.size() >= kLeavingBound) throw KeysOut{};
-    return kLeaving[(read - keys_.size()) % sizeof kLeaving];
+    return kLeaving[(read - keys_.size()) % kLeaving.size()];
   }
 
  private:
+  static std::vector<std::uint8_t> LeavingKeys() {
+    std::vector<std::uint8_t> keys = attributes::PlaceEveryValueKeys();
+    static constexpr std::uint8_t kAnswers[] = {27, 'Y', 13, 'N', ' '};
+    for (int round = 0; round < 40; ++round) keys.insert(keys.end(), kAnswers, std::end(kAnswers));
+    return keys;
+  }
+
   const std::string& keys_;
   std::size_t reads_ = 0;
 };

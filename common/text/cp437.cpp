@@ -43,8 +43,7 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t codePoint) {
   return std::nullopt;
 }
 
-std::string EncodeUtf8(char32_t c) {
-  std::string out;
+void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
   } else if (c < 0x800) {
@@ -55,12 +54,12 @@ std::string EncodeUtf8(char32_t c) {
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
-  return out;
 }
 
 std::string Cp437ToUtf8(std::string_view bytes) {
   std::string out;
-  for (char b : bytes) out += EncodeUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(b)));
+  out.reserve(bytes.size());
+  for (char b : bytes) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(b)));
   return out;
 }
 

@@ -14,7 +14,7 @@ char32_t Cp437ToUnicode(std::uint8_t byte);
 std::optional<std::uint8_t> UnicodeToCp437(char32_t codePoint);
 // A CP437 string as UTF-8, for dumps and messages.
 std::string Cp437ToUtf8(std::string_view bytes);
-// One code point as UTF-8.
-std::string EncodeUtf8(char32_t codePoint);
+// One code point appended as UTF-8.
+void AppendUtf8(std::string& out, char32_t codePoint);
 
 }  // namespace text

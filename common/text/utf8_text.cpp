@@ -106,7 +106,11 @@ std::string Cp437TextToUtf8(std::string_view bytes) {
   for (const char c : bytes) {
     const auto byte = static_cast<std::uint8_t>(c);
     // Control codes (line ends, tabs, DEL) are no glyphs in a text file.
-    out += byte < 32 || byte == 127 ? std::string(1, c) : EncodeUtf8(Cp437ToUnicode(byte));
+    if (byte < 32 || byte == 127) {
+      out += c;
+    } else {
+      AppendUtf8(out, Cp437ToUnicode(byte));
+    }
   }
   return out;
 }

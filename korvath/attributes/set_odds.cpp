@@ -98,6 +98,16 @@ Distribution HighestOf(const Distribution& one, int rolls) {
 double ChanceWithinLimits(const RollingMethod& m) {
   const Distribution roll = SumOfHighest(DieResult(m), m.dicePerRoll, m.dicePerValue);
   const Distribution value = HighestOf(roll, m.rollsPerValue);
+  // Limits that hold every total or none need no distribution of the kept values (the
+  // costly part).
+  const auto possible = [](double chance) { return chance > 0.0; };
+  const auto lowestValue = std::find_if(value.begin(), value.end(), possible) - value.begin();
+  const auto highestValue = value.rend() - std::find_if(value.rbegin(), value.rend(), possible) - 1;
+  if (lowestValue > highestValue) return 0.0;
+  const int lowestTotal = 6 * m.baseValue + m.valuesToTake * static_cast<int>(lowestValue);
+  const int highestTotal = 6 * m.baseValue + m.valuesToTake * static_cast<int>(highestValue);
+  if (m.minimumSum <= lowestTotal && highestTotal <= m.maximumSum) return 1.0;
+  if (highestTotal < m.minimumSum || m.maximumSum < lowestTotal) return 0.0;
   const Distribution kept = SumOfHighest(value, m.valuesToRoll, m.valuesToTake);
   double chance = 0.0;
   for (std::size_t sum = 0; sum < kept.size(); ++sum) {

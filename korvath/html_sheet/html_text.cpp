@@ -7,6 +7,7 @@ namespace html_sheet {
 
 std::string Escaped(std::string_view cp437Text) {
   std::string html;
+  html.reserve(cp437Text.size());
   for (char c : text::Cp437ToUtf8(cp437Text)) {
     switch (c) {
       case '&':
@@ -29,9 +30,12 @@ std::string Escaped(std::string_view cp437Text) {
 }
 
 std::string Element(std::string_view tag, std::string_view cls, std::string_view html) {
-  std::string element = "<" + std::string(tag);
-  if (!cls.empty()) element += " class=\"" + std::string(cls) + "\"";
-  return element + ">" + std::string(html) + "</" + std::string(tag) + ">";
+  std::string element;
+  element.reserve(2 * tag.size() + cls.size() + html.size() + 13);
+  element.append("<").append(tag);
+  if (!cls.empty()) element.append(" class=\"").append(cls).append("\"");
+  element.append(">").append(html).append("</").append(tag).append(">");
+  return element;
 }
 
 std::string Value(std::string_view tag, std::string_view cls, std::string_view cp437Text) {

@@ -15,6 +15,7 @@
 #include "korvath/attributes/assign_attributes.h"
 #include "korvath/attributes/choose_method.h"
 #include "korvath/attributes/modify_attributes.h"
+#include "korvath/attributes/placing_keys.h"
 #include "korvath/attributes/roll_values.h"
 #include "korvath/attributes/values_entry.h"
 #include "korvath/attributes/values_so_far.h"
@@ -125,29 +126,6 @@ TEST(RandomKeys, ValuesSoFarAssignmentAndPointMoving) {
   });
 }
 
-// Keys that leave the Player-mode assignment of six values from any state: every value
-// taken back (the first Enter on an attribute adds or drops a selected value, the next
-// ones take values back), then value k placed on attribute k, then Esc.
-std::vector<std::uint8_t> PlaceEveryValueKeys() {
-  using namespace screen::keys;
-  std::vector<std::uint8_t> keys;
-  const auto enterOn = [&keys](std::uint8_t window, int row) {
-    keys.push_back(window);
-    keys.insert(keys.end(), attributes::kAttributeCount, kUp);
-    keys.insert(keys.end(), row, kDown);
-    keys.push_back(kEnter);
-  };
-  for (int a = 0; a < attributes::kAttributeCount; ++a) {
-    for (int press = 0; press <= attributes::kAttributeCount; ++press) enterOn(kRight, a);
-  }
-  for (int k = 0; k < attributes::kAttributeCount; ++k) {
-    enterOn(kLeft, k);
-    enterOn(kRight, k);
-  }
-  keys.push_back(kEsc);
-  return keys;
-}
-
 // In Player mode the assignment is left only once every value is placed; the leaving keys
 // place them (the methods of six values; a seventh value would need a search of its own).
 TEST(RandomKeys, AssignmentInPlayerModeIsLeftOncePlaced) {
@@ -163,7 +141,7 @@ TEST(RandomKeys, AssignmentInPlayerModeIsLeftOncePlaced) {
             EXPECT_GE(value.score, value.minimum);
           }
         },
-        {.leaving = PlaceEveryValueKeys(), .leavingBound = 3000});
+        {.leaving = attributes::PlaceEveryValueKeys(), .leavingBound = 3000});
   }
 }
 
