@@ -1,7 +1,10 @@
 #include "korvath/attributes/method_fields.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <limits>
+#include <optional>
 
 #include "korvath/attributes/set_odds.h"
 
@@ -109,8 +112,22 @@ bool RollingFieldsInRange(const RollingMethod& method) {
 
 bool CanRoll(const RollingMethod& method) {
   if (!RollingFieldsInRange(method)) return false;
+  // Every character checks its method again, mostly one checked before, and the chance
+  // takes up to a tenth of a second: the latest answers are kept.
+  struct Answer {
+    RollingMethod method;
+    bool canRoll;
+  };
+  static thread_local std::array<std::optional<Answer>, 8> answers;
+  static thread_local std::size_t next = 0;
+  for (const std::optional<Answer>& answer : answers) {
+    if (answer && answer->method == method) return answer->canRoll;
+  }
   const double chance = ChanceWithinLimits(method);
-  return chance > 0.0 && ThrowsPerSet(method) / chance <= kMostThrowsExpected;
+  const bool canRoll = chance > 0.0 && ThrowsPerSet(method) / chance <= kMostThrowsExpected;
+  answers[next] = Answer{method, canRoll};
+  next = (next + 1) % answers.size();
+  return canRoll;
 }
 
 }  // namespace attributes
