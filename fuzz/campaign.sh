@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs fuzz targets until each has run GOAL executions in total (as fuzz/tally.sh counts
-# them), with KORVATH_FUZZ_JOBS processes (8) at once.
+# them, earlier campaigns included), with KORVATH_FUZZ_JOBS processes (8) at once.
 #   fuzz/campaign.sh GOAL [NAME...]      default: every target
 # A free process takes the target with the most time left at its latest rate, shared by
 # the processes already on it, and runs it for at most KORVATH_FUZZ_CHUNK seconds (300);
 # several processes on one target share its corpus. A target that finds a crash, a hang or
-# a leak is not run again; the exit code is then 1. KORVATH_FUZZ_MAX_LEN bounds the input
-# as for fuzz/run.sh.
+# a leak is not run again; the exit code is then 1. A process starts a run only while fewer
+# than KORVATH_FUZZ_JOBS fuzzing processes run on the machine. Input lengths as for
+# fuzz/run.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 goal=${1:?usage: fuzz/campaign.sh GOAL [NAME...]}
@@ -37,7 +38,7 @@ choose() {
       n = split(failed_list, list, " ")
       for (i = 1; i <= n; i++) failed[list[i]] = 1
     }
-    NR > 1 && ($1 in want) { executions[$1] = $3; rate[$1] = $5 }
+    NR > 1 && ($1 in want) { executions[$1] = $7; rate[$1] = $5 }
     END {
       best = ""
       for (name in want) {
@@ -53,21 +54,34 @@ choose() {
     }'
 }
 
+fuzzing() {
+  pgrep -c -f '_fuzz -max_total_time' || true
+}
+
 work() {
-  local worker=$1 next name seconds lock
+  local worker=$1 next name seconds lock run before
   while :; do
-    # Choosing and taking a target happen under one lock.
+    # Choosing a target and starting its run happen under one lock, and only while fewer
+    # than $jobs fuzzing processes run on the machine (another campaign may be ending).
     exec {lock}>"$state/lock"
     flock "$lock"
+    while [ "$(fuzzing)" -ge "$jobs" ]; do sleep 5; done
     next=$(choose)
-    [ -z "$next" ] || touch "$state/on/${next%% *}@$worker"
+    if [ -n "$next" ]; then
+      read -r name seconds <<<"$next"
+      touch "$state/on/$name@$worker"
+      before=$(fuzzing)
+      KORVATH_FUZZ_JOBS=1 fuzz/run.sh "$seconds" "$name" {lock}>&- &
+      run=$!
+      for _ in $(seq 120); do
+        [ "$(fuzzing)" -le "$before" ] && kill -0 "$run" 2>/dev/null || break
+        sleep 1
+      done
+    fi
     flock -u "$lock"
     exec {lock}>&-
     [ -n "$next" ] || return 0
-    read -r name seconds <<<"$next"
-    if ! KORVATH_FUZZ_JOBS=1 fuzz/run.sh "$seconds" "$name"; then
-      touch "$state/failed/$name"
-    fi
+    wait "$run" || touch "$state/failed/$name"
     rm -f "$state/on/$name@$worker"
   done
 }

@@ -3,7 +3,7 @@
 #   fuzz/run.sh SECONDS [NAME...]     NAME is a target without "_fuzz"; default: every target
 #                                     (a NAME given twice runs two processes on one corpus)
 # Environment: KORVATH_FUZZ_BUILD_DIR (build-fuzz), KORVATH_FUZZ_JOBS (4 targets at once),
-# KORVATH_FUZZ_MAX_LEN (65536 bytes).
+# KORVATH_FUZZ_MAX_LEN (the longest input of every target; default fuzz/input_lengths.txt).
 # Each corpus lives in $build/corpus/NAME (kept between runs, so longer runs grow it) and is
 # seeded from the files that fuzz/seeds/NAME.txt lists. Crashes and hangs are written to
 # $build/artifacts/. Every run keeps its log in $build/logs/NAME/, so that fuzz/tally.sh can
@@ -15,9 +15,13 @@ seconds=${1:-10}
 shift || true
 build=${KORVATH_FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${KORVATH_FUZZ_JOBS:-4}
-# The longest input tried; shorter inputs run faster (the seeds of whole data files are
-# longer and are then cut).
-max_len=${KORVATH_FUZZ_MAX_LEN:-65536}
+# The longest input tried: KORVATH_FUZZ_MAX_LEN for every target, else the target's length
+# in fuzz/input_lengths.txt (shorter inputs run faster; longer seeds are cut).
+max_len_of() {
+  local length
+  length=$(awk -v name="$1" '$1 == name { print $2 }' fuzz/input_lengths.txt)
+  echo "${KORVATH_FUZZ_MAX_LEN:-${length:-65536}}"
+}
 # ASan keeps no stack of every allocation (a quarter of the time of the targets that build
 # many strings); a finding is run again from its artifact for the whole report.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
@@ -48,7 +52,7 @@ run_one() {
     done <"fuzz/seeds/$name.txt"
   fi
   "$build/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
+    -max_len="$(max_len_of "$name")" -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
     "$corpus" >"$log" 2>&1
 }
 

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Adds up, per target, the executions of every run whose log fuzz/run.sh kept.
 #   fuzz/tally.sh [BUILD_DIR]        (default: build-fuzz)
-# Columns: the target, its runs, their executions, the most edges a run covered and the
-# rate (executions a second) the latest run last reported. A run still going counts up to
+# Columns: the target, its runs, their executions, the most edges a run covered, the rate
+# (executions a second) the latest run last reported, the executions of earlier campaigns
+# without logs (fuzz/earlier_executions.txt) and the total. A run still going counts up to
 # its last progress line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-${KORVATH_FUZZ_BUILD_DIR:-build-fuzz}}
-printf '%-16s %6s %14s %8s %8s\n' target runs executions edges rate
+earlier=fuzz/earlier_executions.txt
+printf '%-16s %6s %14s %8s %8s %12s %14s\n' target runs executions edges rate earlier total
 for folder in "$build"/logs/*/; do
   [ -d "$folder" ] || continue
   name=$(basename "$folder")
-  awk -v name="$name" '
+  before=$(awk -v name="$name" '$1 == name { print $2 }' "$earlier")
+  awk -v name="$name" -v before="${before:-0}" '
     FNR == 1 { total += last; last = 0; runs++ }
     /^#[0-9]+/ { n = substr($1, 2) + 0; if (n > last) last = n }
     /stat::number_of_executed_units:/ { last = $2 + 0 }
@@ -21,6 +24,9 @@ for folder in "$build"/logs/*/; do
         if ($i == "exec/s:") rate = $(i + 1) + 0
       }
     }
-    END { total += last; printf "%-16s %6d %14d %8d %8d\n", name, runs, total, edges, rate }
+    END {
+      total += last
+      printf "%-16s %6d %14d %8d %8d %12d %14d\n", name, runs, total, edges, rate, before, total + before
+    }
   ' $(ls "$folder"*.log | sort)
 done
