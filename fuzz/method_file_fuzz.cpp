@@ -11,7 +11,6 @@
 #include "korvath/attributes/method_fields.h"
 #include "korvath/attributes/method_file.h"
 #include "korvath/attributes/roll_values.h"
-#include "korvath/attributes/set_odds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > fuzz_input::kMostBytes) return 0;
@@ -21,10 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!attributes::CanRoll(method)) return 0;
   // Rolling is tried where a set costs few throws on average, so each input stays fast.
   constexpr double kMostThrowsTried = 20000;
-  if (attributes::ThrowsPerSet(method) / attributes::ChanceWithinLimits(method) >
-      kMostThrowsTried) {
-    return 0;
-  }
+  if (attributes::ThrowsPerSetWithinLimits(method) > kMostThrowsTried) return 0;
   random_source::RandomSource random(size);
   const auto values = attributes::RollValues(method, random).values;
   if (values.empty()) return 0;  // the cap: about once in e^20 rolls

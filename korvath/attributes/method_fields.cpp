@@ -110,24 +110,26 @@ bool RollingFieldsInRange(const RollingMethod& method) {
   return true;
 }
 
-bool CanRoll(const RollingMethod& method) {
-  if (!RollingFieldsInRange(method)) return false;
-  // Every character checks its method again, mostly one checked before, and the chance
-  // takes up to a tenth of a second: the latest answers are kept.
+double ThrowsPerSetWithinLimits(const RollingMethod& method) {
   struct Answer {
     RollingMethod method;
-    bool canRoll;
+    double throws;
   };
   static thread_local std::array<std::optional<Answer>, 8> answers;
   static thread_local std::size_t next = 0;
   for (const std::optional<Answer>& answer : answers) {
-    if (answer && answer->method == method) return answer->canRoll;
+    if (answer && answer->method == method) return answer->throws;
   }
   const double chance = ChanceWithinLimits(method);
-  const bool canRoll = chance > 0.0 && ThrowsPerSet(method) / chance <= kMostThrowsExpected;
-  answers[next] = Answer{method, canRoll};
+  const double throws =
+      chance > 0.0 ? ThrowsPerSet(method) / chance : std::numeric_limits<double>::infinity();
+  answers[next] = Answer{method, throws};
   next = (next + 1) % answers.size();
-  return canRoll;
+  return throws;
+}
+
+bool CanRoll(const RollingMethod& method) {
+  return RollingFieldsInRange(method) && ThrowsPerSetWithinLimits(method) <= kMostThrowsExpected;
 }
 
 }  // namespace attributes

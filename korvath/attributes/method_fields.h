@@ -46,6 +46,12 @@ constexpr double kMostThrowsExpected = 250000;
 // Every rolling field (the first twelve) within the range the form accepts.
 bool RollingFieldsInRange(const RollingMethod& method);
 
+// The die throws rolling one set within the sum limits takes on average (infinity when the
+// limits are never met); every rolling field must be in its range. The latest answers are
+// kept: every character checks its method again, mostly one checked before, and computing
+// the chance takes up to a tenth of a second.
+double ThrowsPerSetWithinLimits(const RollingMethod& method);
+
 // Every rolling field in its range and a set within the sum limits expected within
 // kMostThrowsExpected throws (the chance is computed exactly from the dice): only then
 // does rolling end in practice. The point-moving limits are used as they stand (the

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace attributes {
 namespace {
 
@@ -75,6 +78,24 @@ TEST(MethodFieldsTest, MethodsWhoseLimitsAreReachableButAlmostNeverMetAreRefused
   // The heaviest method the form accepts, with limits every set meets.
   const RollingMethod heaviest{18, 17, 9, 8, 4, 20, 9, 19, 20, 0, 0, 32767, true, false, 0, 0};
   EXPECT_TRUE(CanRoll(heaviest));
+}
+
+// Six coins (two-sided dice), so that the throws are worked out by hand; the answers kept for
+// methods asked before never stand in for a method that differs in one field.
+TEST(MethodFieldsTest, ThrowsPerSetWithinLimitsFollowTheChanceOfTheLimits) {
+  const RollingMethod anyTotal{6, 6, 1, 1, 1, 2, 1, 0, 0, 0, 0, 1000, false, false, 0, 0};
+  RollingMethod allTwos = anyTotal;
+  allTwos.minimumSum = allTwos.maximumSum = 12;
+  RollingMethod never = anyTotal;
+  never.maximumSum = 5;
+  RollingMethod twoCoinsThrown = allTwos;
+  twoCoinsThrown.rollsPerDie = 2;  // the higher of two throws: two with chance 3/4
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_DOUBLE_EQ(ThrowsPerSetWithinLimits(anyTotal), 6);
+    EXPECT_DOUBLE_EQ(ThrowsPerSetWithinLimits(allTwos), 6 * 64);
+    EXPECT_EQ(ThrowsPerSetWithinLimits(never), std::numeric_limits<double>::infinity());
+    EXPECT_NEAR(ThrowsPerSetWithinLimits(twoCoinsThrown), 12 / std::pow(0.75, 6), 1e-9);
+  }
 }
 
 }  // namespace
