@@ -54,8 +54,9 @@ choose() {
     }'
 }
 
+# The fuzzing processes running on the machine (of target $1 only, when given).
 fuzzing() {
-  pgrep -c -f '_fuzz -max_total_time' || true
+  pgrep -c -f "${1:-}_fuzz -max_total_time" || true
 }
 
 work() {
@@ -70,11 +71,12 @@ work() {
     if [ -n "$next" ]; then
       read -r name seconds <<<"$next"
       touch "$state/on/$name@$worker"
-      before=$(fuzzing)
+      before=$(fuzzing "$name")
       KORVATH_FUZZ_JOBS=1 fuzz/run.sh "$seconds" "$name" {lock}>&- &
       run=$!
-      for _ in $(seq 120); do
-        [ "$(fuzzing)" -le "$before" ] && kill -0 "$run" 2>/dev/null || break
+      # Its fuzzing process is counted before the next choice (or 15 seconds have passed).
+      for _ in $(seq 15); do
+        [ "$(fuzzing "$name")" -le "$before" ] && kill -0 "$run" 2>/dev/null || break
         sleep 1
       done
     fi
