@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Runs fuzz targets until each has run GOAL executions in total (as fuzz/tally.sh counts
-# them, earlier campaigns included), with KORVATH_FUZZ_JOBS processes (8) at once.
+# Runs fuzz targets until each has run GOAL executions of new inputs in total (the total
+# fuzz/tally.sh counts: earlier campaigns included, the corpus run again at the start of
+# each run left out), with KORVATH_FUZZ_JOBS processes (8) at once.
 #   fuzz/campaign.sh GOAL [NAME...]      default: every target
 # A free process takes the target with the most time left at its latest rate, shared by
 # the processes already on it, and runs it for at most KORVATH_FUZZ_CHUNK seconds (300);
 # several processes on one target share its corpus. A target that finds a crash, a hang or
 # a leak is not run again; the exit code is then 1. A process starts a run only while fewer
 # than KORVATH_FUZZ_JOBS fuzzing processes run on the machine. Input lengths as for
-# fuzz/run.sh.
+# fuzz/run.sh. A corpus that has grown until a run mostly runs it again is shrunk with
+# fuzz/merge.sh between campaigns.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 goal=${1:?usage: fuzz/campaign.sh GOAL [NAME...]}
@@ -38,7 +40,7 @@ choose() {
       n = split(failed_list, list, " ")
       for (i = 1; i <= n; i++) failed[list[i]] = 1
     }
-    NR > 1 && ($1 in want) { executions[$1] = $7; rate[$1] = $5 }
+    NR > 1 && ($1 in want) { executions[$1] = $8; rate[$1] = $6 }
     END {
       best = ""
       for (name in want) {
