@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs fuzz targets until each has run GOAL executions of new inputs in total (the total
-# fuzz/tally.sh counts: earlier campaigns included, the corpus run again at the start of
-# each run left out), with KORVATH_FUZZ_JOBS processes (8) at once.
+# Runs fuzz targets until each has run GOAL executions of new inputs in the kept logs (the
+# total fuzz/tally.sh counts: the corpus run again at the start of each run left out), with
+# KORVATH_FUZZ_JOBS processes (8) at once.
 #   fuzz/campaign.sh GOAL [NAME...]      default: every target
 # A free process takes the target with the most time left at its latest rate, shared by
 # the processes already on it, and runs it for at most KORVATH_FUZZ_CHUNK seconds (300);

@@ -4,9 +4,9 @@
 # Columns: the target, its runs, their executions, how many of those ran the corpus again at
 # the start of a run (up to libFuzzer's INITED line; all of a run stopped before it), the
 # most edges a run covered, the rate (executions a second) the latest run last reported,
-# the executions of earlier campaigns without logs (fuzz/earlier_executions.txt) and the
-# total: the executions of new inputs, earlier campaigns included. A run still going counts
-# up to its last progress line.
+# the executions of earlier campaigns without logs (fuzz/earlier_executions.txt: shown, not
+# counted, as what of them ran a corpus again is not known) and the total: the executions
+# of new inputs in the kept logs. A run still going counts up to its last progress line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-${KORVATH_FUZZ_BUILD_DIR:-build-fuzz}}
@@ -31,7 +31,7 @@ for folder in "$build"/logs/*/; do
     END {
       close_run()
       printf "%-16s %6d %14d %12d %8d %8d %12d %14d\n", name, runs, total, replayed, edges, rate, before,
-        total - replayed + before
+        total - replayed
     }
   ' $(ls "$folder"*.log | sort)
 done

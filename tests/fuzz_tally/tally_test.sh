@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # fuzz/tally.sh over three kept logs of one target: a run that ended by itself, one stopped
 # while it ran its corpus again, one stopped after that. The total counts only the
-# executions of new inputs, plus the target's figure in fuzz/earlier_executions.txt.
+# executions of new inputs; the target's figure in fuzz/earlier_executions.txt is shown apart.
 set -euo pipefail
 source_dir=$1
 build=$(mktemp -d)
@@ -24,7 +24,7 @@ cat >"$logs/3.log" <<'LOG'
 LOG
 earlier=$(awk '$1 == "session" { print $2 }' "$source_dir/fuzz/earlier_executions.txt")
 expected=$(printf '%-16s %6d %14d %12d %8d %8d %12d %14d' session 3 2724 1174 42 35 "$earlier" \
-  $((2724 - 1174 + earlier)))
+  $((2724 - 1174)))
 actual=$("$source_dir/fuzz/tally.sh" "$build" | sed -n 2p)
 if [ "$actual" != "$expected" ]; then
   printf 'expected: %s\nactual:   %s\n' "$expected" "$actual" >&2
