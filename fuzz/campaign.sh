@@ -4,10 +4,11 @@
 # KORVATH_FUZZ_JOBS processes (8) at once.
 #   fuzz/campaign.sh GOAL [NAME...]      default: every target
 # A free process takes the target with the most time left at its latest rate, shared by
-# the processes already on it, and runs it for at most KORVATH_FUZZ_CHUNK seconds (300);
-# several processes on one target share its corpus. A target that finds a crash, a hang or
-# a leak is not run again; the exit code is then 1. A process starts a run only while fewer
-# than KORVATH_FUZZ_JOBS fuzzing processes run on the machine. Input lengths as for
+# the processes already on it, and runs it for at most KORVATH_FUZZ_CHUNK seconds (300)
+# and at least a third of that; several processes on one target share its corpus. A
+# target that finds a crash, a hang or a leak is not run again; the exit code is then 1. A
+# process starts a run only while fewer than KORVATH_FUZZ_JOBS fuzzing processes run on
+# the machine. Input lengths as for
 # fuzz/run.sh. A corpus that has grown until a run mostly runs it again is shrunk with
 # fuzz/merge.sh between campaigns.
 set -euo pipefail
@@ -52,6 +53,8 @@ choose() {
       if (best == "") exit
       seconds = int(most * 1.1) + 30
       if (seconds > chunk) seconds = chunk
+      # A run first runs its whole corpus again: a short run would do little else.
+      if (seconds < chunk / 3) seconds = int(chunk / 3)
       print best, seconds
     }'
 }
