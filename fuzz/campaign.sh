@@ -8,9 +8,8 @@
 # and at least a third of that; several processes on one target share its corpus. A
 # target that finds a crash, a hang or a leak is not run again; the exit code is then 1. A
 # process starts a run only while fewer than KORVATH_FUZZ_JOBS fuzzing processes run on
-# the machine. Input lengths as for
-# fuzz/run.sh. A corpus that has grown until a run mostly runs it again is shrunk with
-# fuzz/merge.sh between campaigns.
+# the machine. Input lengths as for fuzz/run.sh. A corpus that has grown until a run
+# mostly runs it again is shrunk with fuzz/merge.sh between campaigns.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 goal=${1:?usage: fuzz/campaign.sh GOAL [NAME...]}
