@@ -17,13 +17,9 @@ shift
 build=${KORVATH_FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${KORVATH_FUZZ_JOBS:-8}
 chunk=${KORVATH_FUZZ_CHUNK:-300}
+source fuzz/common.sh
 names=("$@")
-if [ ${#names[@]} -eq 0 ]; then
-  for source in fuzz/*_fuzz.cpp; do
-    base=$(basename "$source" .cpp)
-    names+=("${base%_fuzz}")
-  done
-fi
+[ ${#names[@]} -gt 0 ] || mapfile -t names < <(fuzz_targets)
 state="$build/campaign-$$"
 mkdir -p "$state/on" "$state/failed"
 

@@ -4,21 +4,22 @@
 # Every run starts by running its whole corpus again; when many processes fuzz one target,
 # the corpus grows until a run of a few minutes does little else. Run this while no
 # campaign or run uses the target. The old corpus is replaced only when the merge ends well.
-# Environment: KORVATH_FUZZ_BUILD_DIR (build-fuzz).
+# Environment: KORVATH_FUZZ_BUILD_DIR (build-fuzz), KORVATH_FUZZ_MAX_LEN as for fuzz/run.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ $# -gt 0 ] || { echo "usage: fuzz/merge.sh NAME..." >&2; exit 2; }
 build=${KORVATH_FUZZ_BUILD_DIR:-build-fuzz}
-export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
+source fuzz/common.sh
+build_fuzz_targets
+mkdir -p "$build/logs"
 for name in "$@"; do
   corpus="$build/corpus/$name"
   [ -d "$corpus" ] || { echo "$name: no corpus in $corpus" >&2; exit 1; }
   merged="$corpus.merging"
   rm -rf "$merged"
   mkdir "$merged"
-  length=$(awk -v name="$name" '$1 == name { print $2 }' fuzz/input_lengths.txt)
   "$build/fuzz/${name}_fuzz" -merge=1 -timeout=10 -rss_limit_mb=2048 \
-    -max_len="${KORVATH_FUZZ_MAX_LEN:-${length:-65536}}" "$merged" "$corpus" \
+    -max_len="$(max_len_of "$name")" "$merged" "$corpus" \
     >"$build/logs/$name-merge.log" 2>&1
   before=$(find "$corpus" -type f | wc -l)
   rm -rf "$corpus"

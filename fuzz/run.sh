@@ -15,31 +15,11 @@ seconds=${1:-10}
 shift || true
 build=${KORVATH_FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${KORVATH_FUZZ_JOBS:-4}
-# The longest input tried: KORVATH_FUZZ_MAX_LEN for every target, else the target's length
-# in fuzz/input_lengths.txt (shorter inputs run faster; longer seeds are cut).
-max_len_of() {
-  local length
-  length=$(awk -v name="$1" '$1 == name { print $2 }' fuzz/input_lengths.txt)
-  echo "${KORVATH_FUZZ_MAX_LEN:-${length:-65536}}"
-}
-# ASan keeps no stack of every allocation (a quarter of the time of the targets that build
-# many strings); a finding is run again from its artifact for the whole report.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
-
-# Campaigns start several runs at once; one configuration and build at a time.
-mkdir -p "$build"
-flock "$build/.build-lock" cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKORVATH_FUZZ=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-flock "$build/.build-lock" cmake --build "$build" --target fuzz_targets >/dev/null
+source fuzz/common.sh
+build_fuzz_targets
 
 names=("$@")
-if [ ${#names[@]} -eq 0 ]; then
-  for source in fuzz/*_fuzz.cpp; do
-    [ -e "$source" ] || continue
-    base=$(basename "$source" .cpp)
-    names+=("${base%_fuzz}")
-  done
-fi
+[ ${#names[@]} -gt 0 ] || mapfile -t names < <(fuzz_targets)
 mkdir -p "$build/artifacts" "$build/logs"
 stamp=$(date +%Y%m%d-%H%M%S)
 
