@@ -8,9 +8,9 @@
 
 #include "common/random/random_source.h"
 #include "fuzz/fuzz_input.h"
-#include "korvath/attributes/method_fields.h"
-#include "korvath/attributes/method_file.h"
-#include "korvath/attributes/roll_values.h"
+#include "korvath/rolling/method_fields.h"
+#include "korvath/rolling/method_file.h"
+#include "korvath/rolling/roll_values.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > fuzz_input::kMostBytes) return 0;

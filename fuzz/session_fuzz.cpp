@@ -21,7 +21,7 @@
 #include "common/screen/message_box.h"
 #include "common/screen/screen.h"
 #include "fuzz/fuzz_input.h"
-#include "korvath/attributes/placing_keys.h"
+#include "korvath/scores/placing_keys.h"
 #include "korvath/shell/main_loop.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "common/random/random_source.h"
 #include "common/worlds/world_file.h"
 #include "fuzz/fuzz_input.h"
-#include "korvath/attributes/ability_tables.h"
+#include "korvath/scores/ability_tables.h"
 #include "korvath/character/character.h"
 #include "korvath/classes/class_file.h"
 #include "korvath/derivation/derivation_pass.h"

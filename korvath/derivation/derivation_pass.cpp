@@ -1,6 +1,6 @@
 #include "korvath/derivation/derivation_pass.h"
 
-#include "korvath/attributes/ability_tables.h"
+#include "korvath/scores/ability_tables.h"
 #include "korvath/derivation/combat_values.h"
 #include "korvath/derivation/hit_points.h"
 #include "korvath/derivation/level_entry.h"

@@ -2,7 +2,7 @@
 
 #include "common/app/standard_options.h"
 #include "common/text/trim.h"
-#include "korvath/batch/random_options.h"
+#include "korvath/commands/random/random_options.h"
 
 namespace shell {
 

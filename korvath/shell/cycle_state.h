@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/worlds/world_entry.h"
-#include "korvath/attributes/rolling_method.h"
+#include "korvath/rolling/rolling_method.h"
 #include "korvath/proficiencies/weapon_group.h"
 #include "korvath/shell/settings.h"
 

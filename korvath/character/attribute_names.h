@@ -1,0 +1,14 @@
+#pragma once
+// The attributes' short names on the attribute screens.
+
+#include <array>
+#include <string_view>
+
+#include "korvath/character/attribute_value.h"
+
+namespace attributes {
+
+inline constexpr std::array<std::string_view, kAttributeCount> kShortNames{"Str", "Dex", "Con",
+                                                                           "Int", "Wis", "Cha"};
+
+}  // namespace attributes

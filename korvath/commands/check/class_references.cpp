@@ -1,0 +1,165 @@
+#include "korvath/commands/check/class_references.h"
+
+#include <algorithm>
+#include <set>
+
+#include "korvath/classes/class_rules.h"
+#include "korvath/commands/check/list_pieces.h"
+#include "korvath/races/race_rules.h"
+
+namespace data_check {
+namespace {
+
+using classes::ClassEntry;
+using races::RaceFileEntry;
+
+void ReportRace(text::Diagnostics& findings, const RaceFileEntry& entry,
+                const std::string& message) {
+  findings.Report("races.txt", entry.line, "race \"" + entry.race.name + "\": " + message);
+}
+
+// " in world MK" or " in worlds MK, IT".
+std::string InWorlds(const std::vector<std::string>& codes) {
+  std::string joined;
+  for (const std::string& code : codes) joined += (joined.empty() ? "" : ", ") + code;
+  return (codes.size() == 1 ? " in world " : " in worlds ") + joined;
+}
+
+// The classes the race may take in each world it lives in, as a Dungeon Master sees them.
+struct WorldClasses {
+  std::string code;
+  std::vector<ClassEntry> offered;
+};
+
+std::vector<WorldClasses> ClassesByWorld(const DataSet& data, const RaceFileEntry& entry) {
+  std::vector<WorldClasses> byWorld;
+  for (const worlds::WorldEntry& world : data.worlds) {
+    if (!races::WorldAdmits(entry.worlds, world.code)) continue;
+    byWorld.push_back({world.code, classes::ClassesOffered(data.classes, world, entry.race, 'D',
+                                                           attributes::Attributes{})});
+  }
+  return byWorld;
+}
+
+void CheckClassEntries(const RaceFileEntry& entry, const std::vector<WorldClasses>& byWorld,
+                       text::Diagnostics& findings) {
+  for (const races::RaceClass& item : entry.race.classLimits) {
+    std::vector<std::string> missing;
+    for (const WorldClasses& world : byWorld) {
+      const bool opens =
+          !item.name.empty() &&
+          std::any_of(world.offered.begin(), world.offered.end(),
+                      [&](const ClassEntry& c) { return c.name.starts_with(item.name); });
+      if (!opens) missing.push_back(world.code);
+    }
+    if (!missing.empty()) {
+      ReportRace(findings, entry,
+                 "class entry \"" + item.name + "\" opens no class" + InWorlds(missing));
+    }
+  }
+}
+
+void CheckCombinations(const RaceFileEntry& entry, const std::vector<WorldClasses>& byWorld,
+                       text::Diagnostics& findings) {
+  for (const std::string& combination : entry.race.classCombinations) {
+    std::vector<std::string> missing;
+    for (const WorldClasses& world : byWorld) {
+      if (CombinationClasses(combination, entry.race, world.offered).empty()) {
+        missing.push_back(world.code);
+      }
+    }
+    if (!missing.empty()) {
+      ReportRace(findings, entry,
+                 "combination \"" + combination + "\" names a class the race cannot take" +
+                     InWorlds(missing));
+    }
+  }
+}
+
+void CheckAliasMembers(const DataSet& data, const RaceFileEntry& entry,
+                       text::Diagnostics& findings) {
+  for (const races::ClassAlias& alias : entry.race.classAliases) {
+    for (const std::string& member : ListPieces(alias.members, ',')) {
+      const bool named =
+          std::any_of(data.classes.begin(), data.classes.end(),
+                      [&](const classes::ClassFileEntry& c) { return c.entry.name == member; });
+      if (!named) {
+        ReportRace(findings, entry,
+                   "alias \"" + alias.alias + "\" member \"" + member + "\" names no class");
+      }
+    }
+  }
+}
+
+// Whether the class entry at `index` is read in the world: its world list admits the world,
+// or it has none and no entry of the same name was taken before it.
+std::vector<bool> EntriesInWorld(const DataSet& data, const std::string& code) {
+  std::vector<bool> taken(data.classes.size(), false);
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < data.classes.size(); ++i) {
+    const classes::ClassFileEntry& entry = data.classes[i];
+    taken[i] = entry.worlds.empty() ? !names.contains(entry.entry.name)
+                                    : races::WorldAdmits(entry.worlds, code);
+    if (taken[i]) names.insert(entry.entry.name);
+  }
+  return taken;
+}
+
+void CheckClassesTaken(const DataSet& data, text::Diagnostics& findings) {
+  std::vector<bool> takeable(data.classes.size(), false);
+  std::vector<bool> inSomeWorld(data.classes.size(), false);
+  for (const worlds::WorldEntry& world : data.worlds) {
+    const std::vector<bool> inWorld = EntriesInWorld(data, world.code);
+    for (std::size_t i = 0; i < data.classes.size(); ++i) {
+      if (!inWorld[i]) continue;
+      inSomeWorld[i] = true;
+      for (const RaceFileEntry& race : data.races) {
+        if (races::WorldAdmits(race.worlds, world.code) &&
+            classes::RaceLevelLimit(race.race, data.classes[i].entry.name)) {
+          takeable[i] = true;
+        }
+      }
+    }
+  }
+  for (std::size_t i = 0; i < data.classes.size(); ++i) {
+    // A class in no world at all is reported with its world list.
+    if (takeable[i] || !inSomeWorld[i]) continue;
+    const classes::ClassFileEntry& entry = data.classes[i];
+    findings.Report("classes.txt", entry.line,
+                    "class \"" + entry.entry.name + "\": no race can take it in any world");
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> CombinationClasses(const std::string& combination,
+                                            const races::RaceEntry& race,
+                                            const std::vector<ClassEntry>& offered) {
+  std::vector<std::string> picked;
+  for (const std::string& part : ListPieces(combination, '/')) {
+    const auto covers = [&](const ClassEntry& c) {
+      if (std::find(picked.begin(), picked.end(), c.name) != picked.end()) return false;
+      return c.name == part ||
+             std::any_of(race.classAliases.begin(), race.classAliases.end(),
+                         [&](const races::ClassAlias& a) {
+                           return a.alias == part && a.members.find(c.name) != std::string::npos;
+                         });
+    };
+    const auto found = std::find_if(offered.begin(), offered.end(), covers);
+    if (found == offered.end()) return {};
+    picked.push_back(found->name);
+  }
+  return picked;
+}
+
+void CheckClassReferences(const DataSet& data, text::Diagnostics& findings) {
+  for (const RaceFileEntry& entry : data.races) {
+    const std::vector<WorldClasses> byWorld = ClassesByWorld(data, entry);
+    CheckClassEntries(entry, byWorld, findings);
+    CheckCombinations(entry, byWorld, findings);
+    CheckAliasMembers(data, entry, findings);
+  }
+  CheckClassesTaken(data, findings);
+}
+
+}  // namespace data_check

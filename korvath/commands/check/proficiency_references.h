@@ -1,0 +1,13 @@
+#pragma once
+// References of the proficiency files: group members that name no weapon, weapon
+// proficiencies no class is offered, mythoi that bind no class or name no weapon,
+// non-weapon groups no class has, and world codes no world has.
+
+#include "common/text/diagnostics.h"
+#include "korvath/commands/check/data_set.h"
+
+namespace data_check {
+
+void CheckProficiencyReferences(const DataSet& data, text::Diagnostics& findings);
+
+}  // namespace data_check

@@ -1,0 +1,129 @@
+#include "korvath/commands/html/sheet_character.h"
+
+#include <optional>
+#include <vector>
+
+#include "common/random/random_source.h"
+#include "common/spells/spell_file.h"
+#include "korvath/scores/ability_tables.h"
+#include "korvath/classes/class_rules.h"
+#include "korvath/derivation/derivation_pass.h"
+#include "korvath/loading/character_file.h"
+#include "korvath/loading/match_rules.h"
+#include "korvath/loading/proficiency_matching.h"
+#include "korvath/loading/sheet_experience.h"
+#include "korvath/proficiencies/mythos_file.h"
+#include "korvath/proficiencies/nonweapon_choice.h"
+#include "korvath/proficiencies/nonweapon_pricing.h"
+#include "korvath/proficiencies/slots.h"
+#include "korvath/proficiencies/weapon_choice.h"
+#include "korvath/proficiencies/weapon_openness.h"
+#include "korvath/races/race_rules.h"
+
+namespace html_command {
+namespace {
+
+using character::Character;
+
+constexpr char kRaiseMode = 'R';  // the race and class lists a loaded character is matched in
+
+// The first world whose name begins with the name the sheet shows, as the loader takes it.
+std::optional<worlds::WorldEntry> SheetWorld(const std::vector<worlds::WorldEntry>& worlds,
+                                             const std::optional<std::string>& worldName) {
+  if (!worldName) return std::nullopt;
+  for (const worlds::WorldEntry& world : worlds) {
+    if (world.name.starts_with(*worldName)) return world;
+  }
+  return std::nullopt;
+}
+
+// Each spell's source and page from the first record of its name and level; a spell
+// spells.txt lacks keeps what the sheet gives.
+void FillSpellSources(std::vector<spells::SpellEntry>& spellList, const std::string& spellFile) {
+  const std::vector<spells::SpellRecord> records = spells::ParseSpellRecords(spellFile);
+  for (spells::SpellEntry& spell : spellList) {
+    for (const spells::SpellRecord& record : records) {
+      if (record.spell.name != spell.name || record.spell.level != spell.level) continue;
+      spell.sourceText = record.spell.sourceText;
+      spell.page = record.spell.page;
+      spell.schools = record.spell.schools;
+      break;
+    }
+  }
+}
+
+// The proficiencies the sheet names, taken from the catalogues open to the character, and
+// the slots left after them.
+void MatchSheetProficiencies(Character& c, const batch::ProficiencyCatalogues& catalogues,
+                             const loading::Placeholders& placeholders) {
+  std::vector<proficiencies::NonweaponProficiency> nonweapons =
+      proficiencies::NonweaponProficienciesOffered(catalogues.nonweapons, c.classes, c.world.code);
+  const std::vector<std::string> mythosWeapons =
+      proficiencies::MythosWeapons(catalogues.mythoi, c.classes, c.world.code);
+  std::vector<proficiencies::WeaponProficiency> weapons = proficiencies::WeaponProficienciesOffered(
+      catalogues.weapons, catalogues.groups, c.classes, *c.race, c.world.code, mythosWeapons);
+  loading::MatchProficiencies(c.classes, catalogues.groups, placeholders, nonweapons, weapons,
+                              c.nonweaponSlotsSpent, c.weaponSlotsSpent);
+  c.nonweaponProficiencies = proficiencies::KeptNonweaponProficiencies(std::move(nonweapons));
+  c.weaponProficiencies = proficiencies::KeptWeaponProficiencies(
+      std::move(weapons), catalogues.groups, proficiencies::WeaponChoiceRulesOf(c.classes));
+}
+
+// Ability modifiers and what the levels grant. Each class keeps the level the sheet shows
+// (a game master's typed levels need not be those its experience gives), as a level had
+// before, so no hit die is rolled and the hit points stay the sheet's.
+void Derive(Character& c) {
+  random_source::RandomSource noDice(0);
+  attributes::DeriveAbilityModifiers(c, noDice);
+  for (classes::ClassEntry& entry : c.classes) entry.level = entry.previousLevel;
+  derivation::DeriveFromLevels(c, noDice);
+  c.nonweaponSlotsLeft = static_cast<std::uint8_t>(
+      proficiencies::SpendableSlots(c.nonweaponSlotsLeft, c.nonweaponSlotsSpent));
+  c.weaponSlotsLeft = static_cast<std::uint8_t>(
+      proficiencies::SpendableSlots(c.weaponSlotsLeft, c.weaponSlotsSpent));
+}
+
+}  // namespace
+
+SheetCharacter CharacterOfSheet(const std::string& content, const std::string& fileName,
+                                const batch::DataSet& data) {
+  loading::CharacterFileReading reading = loading::ReadCharacterFile(content, fileName);
+  if (!reading.character) {
+    return fileName + ": not a character sheet, it lacks the \"" + reading.missingLabel + "\" line";
+  }
+  loading::SavedCharacter& saved = *reading.character;
+  Character c;
+  c.name = saved.name;
+  c.hitPoints = saved.hitPoints;
+  c.alignment = saved.alignment;
+  c.attributes = saved.attributes;
+  c.thievingSkills = saved.thievingSkills;
+  c.spells = std::move(saved.spells);
+  c.experience = loading::ReadSheetExperience(content);
+  const std::optional<worlds::WorldEntry> world = SheetWorld(data.worlds, saved.worldName);
+  if (!world) {
+    return fileName + ": worlds.txt has no world named \"" + saved.worldName.value_or("") + "\"";
+  }
+  c.world = *world;
+  std::vector<races::RaceEntry> races =
+      races::RacesOffered(data.races, c.world, kRaiseMode, c.attributes);
+  c.race = loading::TakeRace(races, saved.placeholders.raceName);
+  if (!c.race) {
+    return fileName + ": the race \"" + saved.placeholders.raceName + "\" is not in the world " +
+           c.world.code + " of races.txt";
+  }
+  std::optional<std::vector<classes::ClassEntry>> matched = loading::MatchedClasses(
+      classes::ClassesOffered(data.classes, c.world, *c.race, kRaiseMode, c.attributes), *c.race,
+      saved.placeholders.classes, c.thievingSkills);
+  if (!matched) {
+    return fileName + ": a class of the sheet is not open to the race " + c.race->name +
+           " in the world " + c.world.code + " of classes.txt";
+  }
+  c.classes = std::move(*matched);
+  MatchSheetProficiencies(c, data.proficiencies, saved.placeholders);
+  FillSpellSources(c.spells, data.spellCatalogue.spells);
+  Derive(c);
+  return c;
+}
+
+}  // namespace html_command

@@ -1,0 +1,83 @@
+#include "korvath/commands/random/random_proficiencies.h"
+
+#include "korvath/commands/random/random_picks.h"
+#include "korvath/proficiencies/mythos_file.h"
+#include "korvath/proficiencies/nonweapon_choice.h"
+#include "korvath/proficiencies/nonweapon_pricing.h"
+#include "korvath/proficiencies/weapon_choice.h"
+#include "korvath/proficiencies/weapon_openness.h"
+
+namespace batch {
+namespace {
+
+using proficiencies::NonweaponProficiency;
+using proficiencies::WeaponProficiency;
+
+// Takes entries at random while some take spends slots; `spends(index, slots)` tries a take
+// on a copy and says whether it spent, `take(index, slots)` makes it.
+template <typename Spends, typename Take>
+void SpendAtRandom(std::size_t entries, int& slots, Spends spends, Take take,
+                   random_source::RandomSource& random) {
+  for (;;) {
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < entries; ++i) {
+      if (spends(i, slots)) open.push_back(i);
+    }
+    if (open.empty()) return;
+    take(open[PickIndex(open.size(), random)], slots);
+  }
+}
+
+void SpendNonweaponSlots(character::Character& character, const ProficiencyCatalogues& catalogues,
+                         random_source::RandomSource& random) {
+  std::vector<NonweaponProficiency> offered = proficiencies::NonweaponProficienciesOffered(
+      catalogues.nonweapons, character.classes, character.world.code);
+  int slots = character.nonweaponSlotsLeft;
+  SpendAtRandom(
+      offered.size(), slots,
+      [&](std::size_t i, int left) {
+        NonweaponProficiency trial = offered[i];
+        proficiencies::TakeNonweapon(trial, left);
+        return left < slots;
+      },
+      [&](std::size_t i, int& left) { proficiencies::TakeNonweapon(offered[i], left); }, random);
+  character.nonweaponSlotsLeft = static_cast<std::uint8_t>(slots);
+  character.nonweaponProficiencies = proficiencies::KeptNonweaponProficiencies(std::move(offered));
+}
+
+void SpendWeaponSlots(character::Character& character, const ProficiencyCatalogues& catalogues,
+                      random_source::RandomSource& random) {
+  const std::vector<std::string> mythosWeapons =
+      proficiencies::MythosWeapons(catalogues.mythoi, character.classes, character.world.code);
+  std::vector<WeaponProficiency> offered = proficiencies::WeaponProficienciesOffered(
+      catalogues.weapons, catalogues.groups, character.classes, *character.race,
+      character.world.code, mythosWeapons);
+  const proficiencies::WeaponChoiceRules rules =
+      proficiencies::WeaponChoiceRulesOf(character.classes);
+  int slots = character.weaponSlotsLeft;
+  SpendAtRandom(
+      offered.size(), slots,
+      [&](std::size_t i, int left) {
+        std::vector<WeaponProficiency> trial = offered;
+        proficiencies::ChooseWeapon(trial, catalogues.groups, rules, i, left);
+        return left < slots;
+      },
+      [&](std::size_t i, int& left) {
+        proficiencies::ChooseWeapon(offered, catalogues.groups, rules, i, left);
+      },
+      random);
+  character.weaponSlotsLeft = static_cast<std::uint8_t>(slots);
+  character.weaponProficiencies =
+      proficiencies::KeptWeaponProficiencies(std::move(offered), catalogues.groups, rules);
+}
+
+}  // namespace
+
+void SpendRandomProficiencySlots(character::Character& character,
+                                 const ProficiencyCatalogues& catalogues,
+                                 random_source::RandomSource& random) {
+  SpendNonweaponSlots(character, catalogues, random);
+  SpendWeaponSlots(character, catalogues, random);
+}
+
+}  // namespace batch

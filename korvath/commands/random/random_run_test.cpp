@@ -1,0 +1,114 @@
+#include "korvath/commands/random/random_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "common/testing/harness.h"
+
+namespace batch {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempFolder;
+
+// The shipped data files (the characters' files are told from them by their names).
+void CopyData(const TempFolder& folder) {
+  for (const auto& entry : fs::directory_iterator(KORVATH_DATA_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".txt")) folder.CopyFrom(entry.path(), name);
+  }
+}
+
+struct Outcome {
+  int code;
+  std::string out, errors;
+};
+
+Outcome RunIn(const TempFolder& data, RandomOptions options) {
+  std::ostringstream out, errors;
+  const int code = RunRandom(options, files::FileRoot(data.path()), {out, errors, false});
+  return {code, out.str(), errors.str()};
+}
+
+// Every file of the folder but the data files, with its bytes.
+std::map<std::string, std::string> Written(const TempFolder& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".txt")) continue;
+    files[name] = folder.Read(name);
+  }
+  return files;
+}
+
+RandomOptions Batch(const fs::path& out) {
+  RandomOptions options;
+  options.count = 6;
+  options.seed = 99;
+  options.json = true;
+  options.html = true;
+  options.outFolder = out.string();
+  return options;
+}
+
+TEST(RunRandom, SameSeedAndOptionsGiveTheSameFilesByteForByte) {
+  TempFolder first, second;
+  CopyData(first);
+  CopyData(second);
+  const Outcome a = RunIn(first, Batch(first.path()));
+  const Outcome b = RunIn(second, Batch(second.path()));
+  ASSERT_EQ(a.code, 0) << a.errors;
+  EXPECT_EQ(a.out, "6 characters written to " + first.path().string() + "\n");
+  const auto files = Written(first);
+  EXPECT_EQ(files.size(), 18u);  // a sheet, a JSON document and a page each
+  EXPECT_EQ(files, Written(second));
+}
+
+TEST(RunRandom, NeverOverwritesAddsACounterInsteadKeepingEightCharacters) {
+  TempFolder folder;
+  folder.Write("ALDRIC.MK", "mine");
+  folder.Write("ALDRIC1.MK.json", "mine too");
+  const files::FileRoot root(folder.path());
+  const std::vector<CompanionName> json{[](const std::string& name) { return name + ".json"; }};
+  EXPECT_EQ(FreeFileName(root, "ALDRIC.MK", {}), "ALDRIC1.MK");
+  EXPECT_EQ(FreeFileName(root, "ALDRIC.MK", json), "ALDRIC2.MK");
+  folder.Write("BARTHOLO.IT", "");
+  EXPECT_EQ(FreeFileName(root, "BARTHOLO.IT", {}), "BARTHOL1.IT");
+  EXPECT_EQ(FreeFileName(root, "FREE.DS", json), "FREE.DS");
+  CopyData(folder);
+  RandomOptions options = Batch(folder.path());
+  options.count = 40;  // the name list is shorter: names repeat
+  ASSERT_EQ(RunIn(folder, options).code, 0);
+  EXPECT_EQ(folder.Read("ALDRIC.MK"), "mine");
+  EXPECT_EQ(folder.Read("ALDRIC1.MK.json"), "mine too");
+  EXPECT_EQ(Written(folder).size(), 3u + 120u);
+}
+
+TEST(RunRandom, ExitCodesForMissingDataUnmetOptionsAndNoFolder) {
+  TempFolder folder;
+  CopyData(folder);
+  RandomOptions options = Batch(folder.path());
+  options.raceName = "Cyclops";
+  options.worldCode = "MK";
+  Outcome run = RunIn(folder, options);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.errors.substr(0, 56), "korvath: --race Cyclops: the world MK has no such race; ");
+  EXPECT_TRUE(Written(folder).empty());
+
+  options = Batch(folder.path() / "nowhere");
+  run = RunIn(folder, options);
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.errors,
+            "korvath: --out " + (folder.path() / "nowhere").string() + ": no such folder\n");
+
+  fs::remove(folder.path() / "names.txt");
+  run = RunIn(folder, Batch(folder.path()));
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.errors, "korvath: names.txt is missing in " + (folder.path() / "").string() + "\n");
+}
+
+}  // namespace
+}  // namespace batch

@@ -1,0 +1,23 @@
+#include "korvath/commands/random/random_spellbook.h"
+
+#include "common/spells/random_spells.h"
+#include "common/spells/spell_counts.h"
+#include "common/spells/spell_file.h"
+#include "common/spells/spell_selection.h"
+#include "korvath/spellbook/spellbook_rules.h"
+
+namespace batch {
+
+void DrawRandomSpellbook(character::Character& character, const SpellCatalogueFiles& files,
+                         random_source::RandomSource& random) {
+  const int mageLevel = spellbook::MageLevel(character.classes);
+  if (mageLevel == 0) return;
+  std::vector<spells::SchoolEntry> schools = files.schools;
+  spellbook::ExcludeOpposedSchools(character.classes, schools);
+  spells::SpellCatalogue catalogue =
+      spells::ParseSpells(files.spells, schools, files.sources, character.world.code);
+  spells::PickRandomSpells(catalogue, spells::DefaultSpellCounts(mageLevel), random);
+  character.spells = spells::KeepChosenSpells(std::move(catalogue.spells));
+}
+
+}  // namespace batch
