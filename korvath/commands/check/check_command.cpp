@@ -1,5 +1,6 @@
 #include "korvath/commands/check/check_command.h"
 
+#include "korvath/commands/check/check_options.h"
 #include "korvath/commands/check/data_check.h"
 
 namespace data_check {
@@ -14,6 +15,13 @@ int RunDataCheck(const std::filesystem::path& folder, std::ostream& out, std::os
   for (const text::Diagnostic& finding : report.findings) out << text::FindingLine(finding) << "\n";
   out << SummaryLine(report) << "\n";
   return ExitCode(report);
+}
+
+int CheckCommand(const std::vector<std::string>& arguments, const commands::CommandIo& io) {
+  const CheckOptions options = ParseCheckOptions(arguments);
+  if (!options.error.empty()) return commands::UsageError(io, options.error);
+  return RunDataCheck(options.folder.empty() ? io.folder : std::filesystem::path(options.folder),
+                      io.out, io.err);
 }
 
 }  // namespace data_check

@@ -4,8 +4,9 @@
 #include <system_error>
 #include <variant>
 
-#include "korvath/commands/random/data_set.h"
+#include "korvath/commands/html/html_options.h"
 #include "korvath/commands/html/sheet_character.h"
+#include "korvath/commands/random/data_set.h"
 #include "korvath/html_sheet/html_sheet.h"
 
 namespace html_command {
@@ -68,6 +69,19 @@ HtmlCommandResult RunHtmlCommand(const files::FileRoot& data, const std::string&
                                                         std::get<character::Character>(made));
   if (!reason.empty()) return Failed(1, pagePath + ": " + reason);
   return {0, "written: " + pagePath};
+}
+
+int HtmlCommand(const std::vector<std::string>& arguments, const commands::CommandIo& io) {
+  const HtmlOptions options = ParseHtmlOptions(arguments);
+  if (!options.error.empty()) return commands::UsageError(io, options.error);
+  const HtmlCommandResult result =
+      RunHtmlCommand(files::FileRoot(io.folder), options.sheet, options.out);
+  if (result.exitCode == 0) {
+    io.out << result.message << "\n";
+  } else {
+    io.err << "korvath: " << result.message << "\n";
+  }
+  return result.exitCode;
 }
 
 }  // namespace html_command

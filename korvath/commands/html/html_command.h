@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/files/file_root.h"
+#include "korvath/commands/shared/command_io.h"
 
 namespace html_command {
 
@@ -19,5 +21,9 @@ struct HtmlCommandResult {
 // experience the sheet shows and writes the page to `outPath`, or beside the sheet.
 HtmlCommandResult RunHtmlCommand(const files::FileRoot& data, const std::string& sheetPath,
                                  const std::optional<std::string>& outPath);
+
+// The mode's entry in the command table: its options, then the page; the result's line on
+// standard output, or on standard error after "korvath: ".
+int HtmlCommand(const std::vector<std::string>& arguments, const commands::CommandIo& io);
 
 }  // namespace html_command

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "common/files/file_root.h"
+#include "korvath/commands/init/default_data.h"
+#include "korvath/commands/init/init_options.h"
 
 namespace setup {
 namespace {
@@ -71,6 +73,12 @@ int RunInit(const fs::path& source, const fs::path& target, std::ostream& out, s
     out << ", kept " << Files(kept) << " that " << (kept == 1 ? "was" : "were") << " there";
   out << "\n";
   return 0;
+}
+
+int InitCommand(const std::vector<std::string>& arguments, const commands::CommandIo& io) {
+  const std::string error = ParseInitOptions(arguments);
+  if (!error.empty()) return commands::UsageError(io, error);
+  return RunInit(DefaultDataFolder(), io.folder, io.out, io.err);
 }
 
 }  // namespace setup

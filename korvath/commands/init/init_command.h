@@ -3,6 +3,10 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
+
+#include "korvath/commands/shared/command_io.h"
 
 namespace setup {
 
@@ -11,5 +15,9 @@ namespace setup {
 // code: 0, or 2 when the data set is not found or a file cannot be written.
 int RunInit(const std::filesystem::path& source, const std::filesystem::path& target,
             std::ostream& out, std::ostream& err);
+
+// The mode's entry in the command table: its options, then the copy from the installed
+// data set into the working folder.
+int InitCommand(const std::vector<std::string>& arguments, const commands::CommandIo& io);
 
 }  // namespace setup

@@ -139,13 +139,4 @@ ParsedRandomOptions ParseRandomOptions(const std::vector<std::string>& arguments
   return parsed;
 }
 
-std::string RandomUsageText() {
-  return "       korvath --random [--count N] [--mode player|dm] [--world CODE]\n"
-         "               [--race NAME] [--class NAME[/NAME...]] [--level N | --xp N]\n"
-         "               [--method N] [--seed N] [--short] [--json] [--html] [--out FOLDER]\n"
-         "Makes N characters without the screen, choosing at random wherever a user\n"
-         "would choose, and writes each sheet under its default file name (with\n"
-         "--json also NAME.json, with --html also the printable page NAME.html).\n";
-}
-
 }  // namespace batch

@@ -33,7 +33,4 @@ struct ParsedRandomOptions {
 // The arguments after "--random" (in any order; --seed among them).
 ParsedRandomOptions ParseRandomOptions(const std::vector<std::string>& arguments);
 
-// The text --help prints about --random.
-std::string RandomUsageText();
-
 }  // namespace batch

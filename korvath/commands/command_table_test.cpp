@@ -1,0 +1,151 @@
+#include "korvath/commands/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "common/testing/harness.h"
+#include "korvath/commands/check/check_options.h"
+#include "korvath/commands/html/html_options.h"
+#include "korvath/commands/play/play_options.h"
+
+namespace commands {
+namespace {
+
+TEST(PlayOptions, OptionsComeOutFirstThenNoIniOnTheFirstRemaining) {
+  const play::PlayOptions a = play::ParsePlayOptions({"--seed", "12", "noini"});
+  EXPECT_EQ(a.seed, 12u);
+  EXPECT_TRUE(a.ignoreSettings);
+  EXPECT_TRUE(a.error.empty());
+  EXPECT_TRUE(play::ParsePlayOptions({"NoIni", "--seed", "3"}).ignoreSettings);
+  EXPECT_FALSE(play::ParsePlayOptions({"other", "NOINI"}).ignoreSettings);
+  EXPECT_FALSE(play::ParsePlayOptions({}).ignoreSettings);
+  EXPECT_FALSE(play::ParsePlayOptions({"--seed"}).error.empty());
+  EXPECT_FALSE(play::ParsePlayOptions({"--seed", "x1"}).error.empty());
+  EXPECT_FALSE(play::ParsePlayOptions({"--colour"}).error.empty());
+}
+
+TEST(CheckOptions, AnOptionalFolderAndNothingElse) {
+  EXPECT_EQ(data_check::ParseCheckOptions({"--check"}).folder, "");
+  const data_check::CheckOptions there = data_check::ParseCheckOptions({"--check", "my/data"});
+  EXPECT_EQ(there.folder, "my/data");
+  EXPECT_TRUE(there.error.empty());
+  const data_check::CheckOptions seeded = data_check::ParseCheckOptions({"--check", "--seed", "4"});
+  EXPECT_EQ(seeded.folder, "");
+  EXPECT_TRUE(seeded.error.empty());
+}
+
+TEST(HtmlOptions, ASheetAndAnOptionalOutInEitherOrder) {
+  const html_command::HtmlOptions beside = html_command::ParseHtmlOptions({"--html", "TAMSIN.MK"});
+  EXPECT_EQ(beside.sheet, "TAMSIN.MK");
+  EXPECT_EQ(beside.out, std::nullopt);
+  EXPECT_TRUE(beside.error.empty());
+  const html_command::HtmlOptions out =
+      html_command::ParseHtmlOptions({"--out", "page.html", "--html", "sheets/A.MK"});
+  EXPECT_EQ(out.sheet, "sheets/A.MK");
+  EXPECT_EQ(out.out, "page.html");
+  EXPECT_TRUE(out.error.empty());
+  EXPECT_NE(UsageText().find("--html SHEET [--out FILE]"), std::string::npos);
+}
+
+// One command line run through the table, with what it printed.
+struct Outcome {
+  int exitCode;
+  std::string out;
+  std::string err;
+  std::uint64_t seedPlayed = 0;  // the seed the interactive program was given, if it ran
+};
+
+Outcome RunLine(const std::vector<std::string>& arguments, const std::filesystem::path& folder) {
+  std::ostringstream out;
+  std::ostringstream err;
+  Outcome outcome{0, {}, {}};
+  const TerminalRunner terminal = [&outcome](std::uint64_t seed, const auto&) {
+    outcome.seedPlayed = seed;
+    return 0;
+  };
+  outcome.exitCode = RunCommandLine(arguments, {out, err, false, folder, terminal, {}});
+  outcome.out = out.str();
+  outcome.err = err.str();
+  return outcome;
+}
+
+std::string FirstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+TEST(CommandTable, UsageErrorsAreRefusedByTheModeThatOwnsThemWithExitCode2) {
+  const testing_support::TempFolder folder;
+  struct Case {
+    std::vector<std::string> line;
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      {{"--colour"}, "korvath: unknown option --colour"},
+      {{"--seed"}, "korvath: --seed needs a whole number"},
+      {{"--seed", "x1"}, "korvath: --seed needs a whole number"},
+      {{"--out", "page.html"}, "korvath: unknown option --out"},
+      {{"--check", "--init"}, "korvath: unknown option --init for --check"},
+      {{"--check", ".", "extra"}, "korvath: unexpected argument extra"},
+      {{"--init", "--check"}, "korvath: unknown option --check for --init"},
+      {{"--init", "extra"}, "korvath: unexpected argument extra"},
+      {{"--html"}, "korvath: --html needs a file name"},
+      {{"--html", "A.MK", "--out"}, "korvath: --out needs a file name"},
+      {{"--html", "A.MK", "--check"}, "korvath: unknown option --check for --html"},
+      {{"--html", "A.MK", "B.MK"}, "korvath: unexpected argument B.MK (--html takes one sheet)"},
+      {{"--random", "--bogus"}, "korvath: unknown option --bogus for --random"},
+      {{"--random", "--count"}, "korvath: --count needs a value"},
+      {{"--random", "--count", "0"}, "korvath: --count needs a whole number from 1 to 100000"},
+      {{"--random", "--mode", "xx"}, "korvath: --mode is player or dm"},
+      {{"--random", "--check"}, "korvath: unknown option --check for --random"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = RunLine(c.line, folder.path());
+    EXPECT_EQ(outcome.exitCode, 2) << c.line.front();
+    EXPECT_EQ(FirstLine(outcome.err), c.message);
+    EXPECT_NE(outcome.err.find(UsageText()), std::string::npos) << "usage follows the error";
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.seedPlayed, 0u) << "no usage error reaches the terminal";
+  }
+}
+
+TEST(CommandTable, EachModeRunsWithItsExitCode) {
+  const testing_support::TempFolder folder;
+  struct Case {
+    std::vector<std::string> line;
+    int exitCode;
+    std::string firstOut;  // the first line on standard output
+    std::string firstErr;  // how the first line on standard error begins
+  };
+  const std::string data = KORVATH_DATA_DIR;
+  const std::vector<Case> cases{
+      {{"--help"}, 0, "Usage: korvath [--seed N] [NOINI]", ""},
+      {{"--random", "--help"}, 0, "Usage: korvath [--seed N] [NOINI]", ""},
+      {{"--check", "--version"}, 0, std::string("korvath ") + KORVATH_VERSION, ""},
+      {{"--check", data, "--seed", "4"}, 0, "checked 11 files: no findings", ""},
+      {{"--check", "nosuch"}, 2, "", "korvath: nosuch: no such folder"},
+      {{"--html", "nosuch.MK"}, 1, "", "korvath: nosuch.MK: no such file"},
+      {{"--random", "--count", "2"}, 2, "", "korvath: worlds.txt is missing"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = RunLine(c.line, folder.path());
+    EXPECT_EQ(outcome.exitCode, c.exitCode) << c.line.front() << " " << outcome.err;
+    EXPECT_EQ(FirstLine(outcome.out), c.firstOut) << c.line.front();
+    EXPECT_EQ(FirstLine(outcome.err).substr(0, c.firstErr.size()), c.firstErr) << c.line.front();
+    EXPECT_EQ(outcome.err.empty(), c.firstErr.empty()) << c.line.front();
+  }
+}
+
+TEST(CommandTable, TheInteractiveProgramIsTheDefaultEntry) {
+  const testing_support::TempFolder folder;
+  EXPECT_EQ(RunLine({"--seed", "77", "NOINI"}, folder.path()).seedPlayed, 77u);
+  EXPECT_EQ(CommandTable().front().name, "");
+  for (const Command& command : CommandTable()) {
+    EXPECT_NE(UsageText().find(command.synopsis.substr(0, command.synopsis.find('\n'))),
+              std::string::npos)
+        << "--help lists " << command.name;
+  }
+}
+
+}  // namespace
+}  // namespace commands
