@@ -10,7 +10,7 @@
 
 #include "common/spells/spell_entry.h"
 #include "common/worlds/world_entry.h"
-#include "korvath/character/attribute_value.h"
+#include "korvath/attributes/attribute_value.h"
 #include "korvath/classes/class_entry.h"
 #include "korvath/proficiencies/nonweapon_proficiency.h"
 #include "korvath/proficiencies/weapon_proficiency.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/worlds/world_entry.h"
-#include "korvath/character/attribute_value.h"
+#include "korvath/attributes/attribute_value.h"
 #include "korvath/classes/class_file.h"
 #include "korvath/races/race_entry.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/app/context.h"
 #include "common/worlds/world_entry.h"
-#include "korvath/character/attribute_value.h"
+#include "korvath/attributes/attribute_value.h"
 #include "korvath/classes/class_entry.h"
 #include "korvath/races/race_entry.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/spells/spell_entry.h"
-#include "korvath/character/attribute_value.h"
+#include "korvath/attributes/attribute_value.h"
 
 namespace loading {
 

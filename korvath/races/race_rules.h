@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/worlds/world_entry.h"
-#include "korvath/character/attribute_value.h"
+#include "korvath/attributes/attribute_value.h"
 #include "korvath/races/race_file.h"
 
 namespace races {

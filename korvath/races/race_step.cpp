@@ -7,7 +7,7 @@
 #include "common/screen/message_box.h"
 #include "common/screen/scrolling_list.h"
 #include "common/text/number_text.h"
-#include "korvath/character/attribute_names.h"
+#include "korvath/attributes/attribute_names.h"
 #include "korvath/races/race_file.h"
 #include "korvath/races/race_rules.h"
 

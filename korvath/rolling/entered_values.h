@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "korvath/character/attribute_value.h"
+#include "korvath/attributes/attribute_value.h"
 #include "korvath/rolling/rolling_method.h"
 
 namespace attributes {

@@ -1,7 +1,7 @@
 #include "korvath/rolling/limits_panel.h"
 
 #include "common/text/number_text.h"
-#include "korvath/character/attribute_names.h"
+#include "korvath/attributes/attribute_names.h"
 #include "korvath/rolling/master_limits.h"
 
 namespace attributes {

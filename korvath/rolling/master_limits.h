@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "korvath/character/attribute_value.h"
+#include "korvath/attributes/attribute_value.h"
 #include "korvath/classes/class_entry.h"
 #include "korvath/races/race_entry.h"
 

@@ -5,7 +5,7 @@
 #include "common/screen/key_input.h"
 #include "common/screen/kit.h"
 #include "common/text/number_text.h"
-#include "korvath/character/attribute_names.h"
+#include "korvath/attributes/attribute_names.h"
 #include "korvath/rolling/limits_panel.h"
 #include "korvath/rolling/roll_values.h"
 

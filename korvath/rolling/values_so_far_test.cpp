@@ -4,7 +4,7 @@
 
 #include "common/testing/harness.h"
 #include "common/text/number_text.h"
-#include "korvath/character/attribute_names.h"
+#include "korvath/attributes/attribute_names.h"
 #include "korvath/rolling/roll_values.h"
 
 namespace attributes {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/random/random_source.h"
-#include "korvath/character/attribute_value.h"
+#include "korvath/attributes/attribute_value.h"
 #include "korvath/character/character.h"
 #include "korvath/classes/class_entry.h"
 #include "korvath/races/race_entry.h"

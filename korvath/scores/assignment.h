@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "korvath/character/attribute_value.h"
+#include "korvath/attributes/attribute_value.h"
 
 namespace attributes {
 

@@ -7,7 +7,7 @@
 #include "common/screen/kit.h"
 #include "common/screen/list_marks.h"
 #include "common/text/number_text.h"
-#include "korvath/character/attribute_names.h"
+#include "korvath/attributes/attribute_names.h"
 
 namespace attributes {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "common/app/context.h"
-#include "korvath/character/attribute_value.h"
+#include "korvath/attributes/attribute_value.h"
 
 namespace attributes {
 

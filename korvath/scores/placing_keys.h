@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/screen/key_input.h"
-#include "korvath/character/attribute_value.h"
+#include "korvath/attributes/attribute_value.h"
 
 namespace attributes {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "korvath/character/attribute_value.h"
+#include "korvath/attributes/attribute_value.h"
 
 namespace attributes {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "korvath/character/attribute_value.h"
+#include "korvath/attributes/attribute_value.h"
 
 namespace attributes {
 
