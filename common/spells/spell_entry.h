@@ -8,7 +8,7 @@ namespace spells {
 
 struct SpellEntry {
   std::string name;        // at most 40 characters
-  std::string schools;     // at most 30 characters
+  std::string schools;     // at most 40 characters: room for three school names
   std::string sourceText;  // at most 20 characters
   std::int16_t page = 0;
   std::uint8_t level = 1;   // 1 to 9

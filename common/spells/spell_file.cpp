@@ -18,7 +18,7 @@ std::optional<SpellRecord> ParseFirstLine(const std::string& line, const text::L
   fields.SkipBlanks();
   const auto schools = fields.Next();
   if (!schools) reader.Report("schools not closed by \";\": empty schools");
-  record.spell.schools = text::TrimRight(CutReported(schools.value_or(""), 30, "schools", reader));
+  record.spell.schools = text::TrimRight(CutReported(schools.value_or(""), 40, "schools", reader));
   fields.SkipBlanks();
   const std::string level = fields.Next().value_or("");
   if (level.empty() || level[0] < '1' || level[0] > '9') {

@@ -111,12 +111,13 @@ TEST(SpellFile, DefaultsPageAndWeight) {
 
 TEST(SpellFile, CutsTheTextFields) {
   const auto catalogue = ParseSpells(
-      "Mordenkainen's Magnificent Mansion of Many Rooms;Alteration, Conjuration, Summoning;7;;\n"
+      "Mordenkainen's Magnificent Mansion of Many Rooms;Alteration, Conjuration, Invocation, "
+      "Summoning;7;;\n"
       "CODEX;   The Arcane Codex, Revised;1;1;\n",
       kSchools, {{"Codex", "CODEX", true}}, "MK");
   ASSERT_EQ(catalogue.spells.size(), 1u);
   EXPECT_EQ(catalogue.spells[0].name, "Mordenkainen's Magnificent Mansion of Ma");
-  EXPECT_EQ(catalogue.spells[0].schools, "Alteration, Conjuration, Summo");
+  EXPECT_EQ(catalogue.spells[0].schools, "Alteration, Conjuration, Invocation, Sum");
   // The three blanks after ";" count towards the 20 characters.
   EXPECT_EQ(catalogue.spells[0].sourceText, "The Arcane Codex,");
 }

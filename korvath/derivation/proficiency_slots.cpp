@@ -14,9 +14,9 @@ struct IntelligenceBonus {
 
 constexpr IntelligenceBonus kIntelligenceBonus[] = {
     {2, 8, 1},   {9, 11, 2},  {12, 13, 3},  {14, 15, 4},  {16, 16, 5},  {17, 17, 6},  {18, 18, 7},
-    {19, 19, 8}, {20, 20, 9}, {21, 21, 10}, {22, 22, 11}, {23, 23, 12}, {24, 24, 15},
+    {19, 19, 8}, {20, 20, 9}, {21, 21, 10}, {22, 22, 11}, {23, 23, 12}, {24, 24, 15}, {25, 25, 20},
 };
-static_assert(std::size(kIntelligenceBonus) == 13);
+static_assert(std::size(kIntelligenceBonus) == 14);
 
 std::uint8_t ToSlots(int slots) {
   return static_cast<std::uint8_t>(std::clamp(slots, 0, 255));

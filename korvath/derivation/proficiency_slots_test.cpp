@@ -9,9 +9,9 @@ using classes::ClassEntry;
 
 TEST(IntelligenceBonusSlots, FollowsTheTableAtEveryBoundary) {
   const std::pair<int, int> cases[] = {
-      {0, 0},  {1, 0},   {2, 1},   {8, 1},   {9, 2},   {11, 2}, {12, 3},
-      {13, 3}, {14, 4},  {15, 4},  {16, 5},  {17, 6},  {18, 7}, {19, 8},
-      {20, 9}, {21, 10}, {22, 11}, {23, 12}, {24, 15}, {25, 0}, {-3, 0},
+      {0, 0},   {1, 0},   {2, 1},   {8, 1},   {9, 2},  {11, 2}, {12, 3}, {13, 3},
+      {14, 4},  {15, 4},  {16, 5},  {17, 6},  {18, 7}, {19, 8}, {20, 9}, {21, 10},
+      {22, 11}, {23, 12}, {24, 15}, {25, 20}, {-3, 0}, {26, 0},
   };
   for (const auto& [intelligence, bonus] : cases) {
     EXPECT_EQ(IntelligenceBonusSlots(intelligence), bonus) << "Intelligence " << intelligence;

@@ -9,17 +9,18 @@
 namespace derivation {
 namespace {
 
-// One bonus of the priest table: `spells` more of `spellLevel` from that Wisdom and level on.
+// One bonus of the priest table: one more spell of `spellLevel` from that Wisdom on, once the
+// priest's level lets him cast that spell level.
 struct PriestBonus {
-  int wisdom, priestLevel, spellLevel, spells;
+  int wisdom, priestLevel, spellLevel;
 };
 
 constexpr PriestBonus kPriestBonus[] = {
-    {13, 0, 1, 1}, {14, 0, 1, 1}, {15, 3, 2, 1}, {16, 3, 2, 1},  {17, 5, 3, 1},  {18, 7, 4, 1},
-    {19, 0, 1, 1}, {19, 7, 4, 1}, {20, 3, 2, 1}, {20, 7, 4, 1},  {21, 5, 3, 1},  {21, 9, 5, 1},
-    {22, 7, 4, 1}, {22, 9, 5, 1}, {23, 9, 5, 1}, {24, 11, 6, 2}, {25, 11, 6, 1}, {25, 14, 7, 1},
+    {13, 0, 1}, {14, 0, 1},  {15, 3, 2}, {16, 3, 2},  {17, 5, 3},  {18, 7, 4},  {19, 0, 1},
+    {19, 5, 3}, {20, 3, 2},  {20, 7, 4}, {21, 5, 3},  {21, 9, 5},  {22, 7, 4},  {22, 9, 5},
+    {23, 0, 1}, {23, 11, 6}, {24, 9, 5}, {24, 11, 6}, {25, 11, 6}, {25, 14, 7},
 };
-static_assert(std::size(kPriestBonus) == 18);
+static_assert(std::size(kPriestBonus) == 20);
 
 struct WizardLimit {
   int lowest, highest, highestSpellLevel;
@@ -48,7 +49,7 @@ int HighestPriestLevel(const std::vector<classes::ClassEntry>& classes) {
 void AddPriestBonusSpells(SpellCounts& priestSpells, int wisdom, int priestLevel) {
   for (const PriestBonus& bonus : kPriestBonus) {
     if (wisdom >= bonus.wisdom && priestLevel >= bonus.priestLevel) {
-      priestSpells[bonus.spellLevel - 1] += bonus.spells;
+      ++priestSpells[bonus.spellLevel - 1];
     }
   }
   if (wisdom < 18) priestSpells[6] = 0;

@@ -306,7 +306,8 @@ TEST(ShippedRaces, AllowTheClassicMultiClassCombinations) {
       {"Gnome", "IT", {"Illusionist", "Thief"}, true},
       {"Halfling", "MK", {"Thief", "Fighter"}, true},
       {"Human", "MK", {"Fighter", "Thief"}, false},
-      {"Elf", "DS", {"Gladiator", "Defiler"}, true},
+      {"Elf", "DS", {"Fighter", "Defiler"}, true},
+      {"Elf", "DS", {"Gladiator", "Defiler"}, false},
       {"Elf", "DS", {"Gladiator", "Fighter"}, false},
       {"Half-Giant", "DS", {"Fighter", "Psionicist"}, true},
   };

@@ -1,11 +1,19 @@
 #include "korvath/commands/check/spell_references.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "common/spells/spell_filters.h"
 #include "korvath/commands/check/world_references.h"
 
 namespace data_check {
+namespace {
+
+// The schools text of a spell of every school (a cantrip): it names no school, so no
+// switched-off school removes the spell.
+constexpr std::string_view kAllSchools = "All Schools";
+
+}  // namespace
 
 void CheckSpellReferences(const DataSet& data, text::Diagnostics& findings) {
   for (std::size_t i = 0; i < data.spells.entries.size(); ++i) {
@@ -23,7 +31,7 @@ void CheckSpellReferences(const DataSet& data, text::Diagnostics& findings) {
         std::any_of(data.schools.begin(), data.schools.end(), [&](const spells::SchoolEntry& s) {
           return !s.name.empty() && record.spell.schools.find(s.name) != std::string::npos;
         });
-    if (!schoolNamed) {
+    if (!schoolNamed && record.spell.schools != kAllSchools) {
       report("schools \"" + record.spell.schools + "\" name no school of schools.txt");
     }
   }
