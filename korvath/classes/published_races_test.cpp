@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "korvath/classes/class_combination.h"
-#include "korvath/classes/shipped_catalogue_fixture.h"
+#include "korvath/character/shipped_catalogue_fixture.h"
 
 namespace classes {
 namespace {

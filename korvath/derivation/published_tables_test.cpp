@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/random/random_source.h"
-#include "korvath/classes/shipped_catalogue_fixture.h"
+#include "korvath/character/shipped_catalogue_fixture.h"
 #include "korvath/derivation/derivation_pass.h"
 #include "korvath/derivation/levels.h"
 #include "korvath/scores/ability_tables.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "korvath/classes/shipped_catalogue_fixture.h"
+#include "korvath/character/shipped_catalogue_fixture.h"
 #include "korvath/proficiencies/mythos_file.h"
 #include "korvath/proficiencies/nonweapon_pricing.h"
 #include "korvath/proficiencies/weapon_group_file.h"

@@ -10,7 +10,7 @@
 #include "common/spells/school_file.h"
 #include "common/spells/source_file.h"
 #include "common/spells/spell_file.h"
-#include "korvath/classes/shipped_catalogue_fixture.h"
+#include "korvath/character/shipped_catalogue_fixture.h"
 #include "korvath/spellbook/spellbook_rules.h"
 
 namespace spellbook {

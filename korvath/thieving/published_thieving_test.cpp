@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "korvath/classes/shipped_catalogue_fixture.h"
+#include "korvath/character/shipped_catalogue_fixture.h"
 #include "korvath/thieving/starting_skills.h"
 
 namespace thieving {
