@@ -44,11 +44,31 @@ TEST(SpellListScreen, ShowsTheCatalogueWithChosenSpellsMarked) {
   const auto colours = [&](Role text, Role background) {
     return (h.scheme[background] & 7) * 16 + (h.scheme[text] & 143);
   };
+  // The old spell is dark (under the bar too), the new one highlighted, the others plain.
   EXPECT_EQ(testing_support::AttributeOf(shown, 3, 5),
-            colours(Role::kBarMarkedTwiceText, Role::kBarBackground));
+            colours(Role::kBarMarkedText, Role::kBarBackground));
   EXPECT_EQ(testing_support::AttributeOf(shown, 3, 6),
             colours(Role::kMarkedTwiceText, Role::kBackground));
   EXPECT_EQ(testing_support::AttributeOf(shown, 3, 7), colours(Role::kText, Role::kBackground));
+  EXPECT_EQ(testing_support::AttributeOf(h.keys.PageAtRead(0), 2, 5),
+            colours(Role::kBarMarkedText, Role::kBarBackground));
+}
+
+TEST(SpellListScreen, AFixedSpellStaysDarkWhenTheBarLeavesItAndAfterEnter) {
+  Harness h;
+  std::vector<SpellEntry> catalogue = Catalogue();
+  h.keys.Press({kEnter, kDown, kEsc});
+  SelectSpells(h.context(), catalogue);
+  const auto colours = [&](Role text, Role background) {
+    return (h.scheme[background] & 7) * 16 + (h.scheme[text] & 143);
+  };
+  EXPECT_EQ(testing_support::AttributeOf(h.keys.PageAtRead(1), 3, 5),
+            colours(Role::kBarMarkedText, Role::kBarBackground));
+  EXPECT_EQ(testing_support::AttributeOf(h.keys.PageAtRead(2), 3, 5),
+            colours(Role::kMarkedText, Role::kBackground));
+  EXPECT_EQ(testing_support::AttributeOf(h.keys.PageAtRead(2), 3, 6),
+            colours(Role::kBarMarkedTwiceText, Role::kBarBackground));
+  EXPECT_TRUE(catalogue[0].chosen);
 }
 
 TEST(SpellListScreen, ExchangesASpellWithinItsLevel) {

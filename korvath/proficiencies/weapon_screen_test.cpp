@@ -80,12 +80,12 @@ TEST_F(WeaponScreenTest, SpecialisationWithNoSlotAndWithOneSlotLeft) {
             Bar(Role::kBarMarkedTwiceText));
 }
 
-TEST_F(WeaponScreenTest, ADrawnPageShowsASpecialisedFirstEntryUnderTheBarAsTaken) {
+TEST_F(WeaponScreenTest, ADrawnPageShowsASpecialisedFirstEntryUnderTheBarAsSpecialised) {
   catalogue[0].slotsSpent = 2;
   h.keys.Press({kDown, kUp, kEsc, 'Y'});
   int slots = 1;
   Select(slots, {.canSpecialise = true});
-  EXPECT_EQ(AttributeOf(h.keys.PageAtRead(0), 3, 5), Bar(Role::kBarMarkedText));
+  EXPECT_EQ(AttributeOf(h.keys.PageAtRead(0), 3, 5), Bar(Role::kBarMarkedTwiceText));
   EXPECT_EQ(AttributeOf(h.keys.PageAtRead(1), 3, 5), Plain(Role::kMarkedTwiceText));
   EXPECT_EQ(AttributeOf(h.keys.PageAtRead(2), 3, 5), Bar(Role::kBarMarkedTwiceText));
 }
