@@ -9,19 +9,20 @@
 #include <vector>
 
 #include "common/screen/help_screens.h"
+#include "common/testing/kept_cells.h"
 #include "common/testing/random_key_run.h"
 #include "common/worlds/world_list.h"
 #include "korvath/alignment/alignment_step.h"
-#include "korvath/scores/assign_attributes.h"
-#include "korvath/rolling/choose_method.h"
-#include "korvath/scores/modify_attributes.h"
-#include "korvath/scores/placing_keys.h"
-#include "korvath/rolling/roll_values.h"
-#include "korvath/rolling/values_entry.h"
-#include "korvath/rolling/values_so_far.h"
 #include "korvath/classes/class_step.h"
 #include "korvath/derivation/level_entry.h"
 #include "korvath/races/race_step.h"
+#include "korvath/rolling/choose_method.h"
+#include "korvath/rolling/roll_values.h"
+#include "korvath/rolling/values_entry.h"
+#include "korvath/rolling/values_so_far.h"
+#include "korvath/scores/assign_attributes.h"
+#include "korvath/scores/modify_attributes.h"
+#include "korvath/scores/placing_keys.h"
 #include "korvath/sheet/save_dialogue.h"
 #include "korvath/sheet/sheet_test_characters.h"
 #include "korvath/sheet/summary_screen.h"
@@ -89,13 +90,20 @@ TEST(RandomKeys, MethodMenuFormFileDialoguesAndEnteredValues) {
           kKorvathRuns);
     }
   }
+  // Only the six score fields change: the frame, the labels and the min/max panel stay.
   for (char mode : {'P', 'D'}) {
+    const int x = mode == 'D' ? 21 : 27;
+    const int fieldEnd = mode == 'D' ? 44 : 52;
     ExpectLeftUnderRandomKeys(
         [&](Harness&, const Context& c) {
+          testing_support::KeptCellsKeyboard kept(
+              c.screen, c.keyboard,
+              {{x + 2, 8, "Enter attributes : ", {{x + 17, 10, fieldEnd, 15}}}});
           const std::optional<races::RaceEntry> race = sheet::test_characters::MakeRace("Human");
           const std::vector<classes::ClassEntry> classes = {
               sheet::test_characters::MakeClass("Fighter", "Warrior", 1)};
-          attributes::EnterValues(c, mode, race, classes);
+          attributes::EnterValues({c.screen, kept, c.scheme, c.random, c.files}, mode, race,
+                                  classes);
         },
         kKorvathRuns);
   }
