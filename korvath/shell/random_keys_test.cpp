@@ -191,7 +191,15 @@ TEST(RandomKeys, SummaryAndSaveDialogue) {
       character.loadedFileName = mode == 'R' ? "ELWEN.DL" : "";
       h.folder.Write("ELWEN.DL", "old sheet\r\n\xC8\r\nnotes\r\n");
       sheet::ShowSummaryScreen(c, character);
-      sheet::SaveCharacter(c, character, mode == 'P', mode);
+      // The frames and prompts stay; only the fields and the boxes below the file name
+      // question change.
+      testing_support::KeptCellsKeyboard kept(
+          c.screen, c.keyboard,
+          {{12, 12, "Name : ", {{19, 12, 68, 12}}},
+           {31, 12, "Save character ? ", {}},
+           {26, 12, "Enter filename : ", {{43, 12, 54, 12}, {1, 16, 80, 21}}}});
+      sheet::SaveCharacter({c.screen, kept, c.scheme, c.random, c.files}, character, mode == 'P',
+                           mode);
     });
   }
 }
