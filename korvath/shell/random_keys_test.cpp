@@ -84,7 +84,14 @@ TEST(RandomKeys, MethodMenuFormFileDialoguesAndEnteredValues) {
             std::int16_t choice = 3;
             attributes::RolledValues values;
             bool entered = false;
-            attributes::ChooseMethod(c, {"-", world, sameWorld, 'P', race, classes}, method, choice,
+            // The method file questions keep their frames and prompts; only their fields and
+            // the boxes below them change.
+            testing_support::KeptCellsKeyboard kept(
+                c.screen, c.keyboard,
+                {{26, 10, "Enter filename : ", {{43, 10, 54, 10}, {1, 15, 80, 20}}},
+                 {22, 12, "Please enter filename :", {{46, 12, 57, 12}, {1, 18, 80, 23}}}});
+            attributes::ChooseMethod({c.screen, kept, c.scheme, c.random, c.files},
+                                     {"-", world, sameWorld, 'P', race, classes}, method, choice,
                                      values, entered);
           },
           kKorvathRuns);
