@@ -4,6 +4,7 @@
 
 #include "common/screen/keyboard.h"
 #include "common/testing/harness.h"
+#include "common/testing/kept_cells.h"
 #include "common/testing/random_keyboard.h"
 
 namespace spells {
@@ -115,7 +116,12 @@ TEST(SpellListScreen, RandomKeysAlwaysLeave) {
     std::vector<SpellEntry> catalogue;
     for (int i = 0; i < 80; ++i)
       catalogue.push_back(Spell("Spell " + std::to_string(i), 1 + i % 9, i % 3 == 0, i % 6 == 0));
-    SelectSpells(run.ContextWith(keyboard), catalogue);
+    // The frame, divider, separator and header stay; only the entries, the scroll markers and
+    // the question beside the header change.
+    testing_support::KeptCellsKeyboard kept(
+        run.screen, keyboard,
+        {{3, 2, "Spells : ", {{2, 4, 39, 22}, {41, 4, 78, 22}, {42, 2, 78, 2}}}});
+    SelectSpells(run.ContextWith(kept), catalogue);
     for (int i = 0; i < 80; i += 6) EXPECT_TRUE(catalogue[i].chosen) << "fixed spell " << i;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "common/screen/keyboard.h"
 #include "common/testing/harness.h"
+#include "common/testing/kept_cells.h"
 #include "common/testing/random_keyboard.h"
 
 namespace spells {
@@ -130,8 +131,12 @@ TEST_F(ToggleListsTest, RandomKeysAlwaysLeaveBothLists) {
     testing_support::RandomKeyboard keyboard(run.screen, {.seed = seed});
     std::vector<SchoolEntry> schools = Schools(30);
     std::vector<SourceEntry> sources = {{"Codex", "COD", true}, {"Tome", "TOS", true}};
-    ToggleSources(run.ContextWith(keyboard), sources);
-    ToggleSchools(run.ContextWith(keyboard), schools);
+    // The frames and titles stay; only the rows inside the frame change.
+    testing_support::KeptCellsKeyboard kept(run.screen, keyboard,
+                                            {{30, 6, "Deselect Sources : ", {{29, 7, 51, 20}}},
+                                             {30, 6, "Deselect schools : ", {{29, 7, 51, 20}}}});
+    ToggleSources(run.ContextWith(kept), sources);
+    ToggleSchools(run.ContextWith(kept), schools);
     EXPECT_EQ(schools.size(), 30u);
   }
 }
