@@ -3,12 +3,12 @@
 #include <array>
 #include <cctype>
 
+#include "lumeric/short_file_name.h"
+
 namespace lumeric {
 namespace {
 
 constexpr std::size_t kArgumentLength = 12;
-constexpr std::size_t kBaseLength = 8;
-constexpr std::size_t kExtensionLength = 3;
 constexpr std::size_t kUsageWidth = 60;
 
 constexpr std::array<const char*, 11> kUsageLines{
@@ -33,15 +33,6 @@ void TakeOption(const std::string& option, SpellbookArguments& arguments) {
 }
 
 }  // namespace
-
-bool IsShortFileName(const std::string& name) {
-  if (name.empty() || name.find_first_of("/\\") != std::string::npos) return false;
-  const std::size_t dot = name.find('.');
-  if (dot == std::string::npos) return name.size() <= kBaseLength;
-  const std::string extension = name.substr(dot + 1);
-  return dot <= kBaseLength && extension.find('.') == std::string::npos &&
-         extension.size() <= kExtensionLength;
-}
 
 SpellbookArguments ParseSpellbookArguments(const std::vector<std::string>& arguments) {
   SpellbookArguments parsed;

@@ -10,16 +10,12 @@ struct SpellbookArguments {
   std::string fileName;    // at most 12 characters
   bool overwrite = false;  // /o: an existing file is replaced without asking
   bool update = false;     // /u: the spells of an existing file are kept
-  bool unusable = true;    // no file name, or one that is not a short name
+  bool unusable = true;    // no file name, or one that is not a short name (IsShortFileName)
 };
 
 // Each argument is cut to 12 characters; "/" starts an option, anything else is the file
 // name (a later one replaces an earlier one).
 SpellbookArguments ParseSpellbookArguments(const std::vector<std::string>& arguments);
-
-// Whether the name is a short name: at most 8 characters, or at most 8, one ".", and at most
-// 3; never empty and never holding a path separator, so it names a file of the working folder.
-bool IsShortFileName(const std::string& name);
 
 // The eleven lines shown when the arguments are unusable, each padded to 60 characters.
 std::string SpellbookUsageText();

@@ -36,6 +36,8 @@ TEST(ParseSpellbookArguments, FileNameAndOptions) {
       {{"x/y.txt"}, true, "x/y.txt", false, false},
       {{"..\\x"}, true, "..\\x", false, false},
       {{""}, true, "", false, false},
+      {{"."}, true, ".", false, false},  // the folder itself
+      {{".."}, true, "..", false, false},
   };
   for (const Case& c : cases) {
     const SpellbookArguments parsed = ParseSpellbookArguments(c.arguments);

@@ -1,5 +1,6 @@
 #include "lumeric/spellbook_flow.h"
 
+#include "common/files/found_name.h"
 #include "common/spells/catalogue_reading.h"
 #include "common/spells/known_spells.h"
 #include "common/spells/random_spells.h"
@@ -26,8 +27,11 @@ void DrawUpSpellbook(const app::Context& context, const SpellbookArguments& argu
   spells::ToggleSchools(context, schools);
   spells::SpellCatalogue catalogue = spells::ReadSpells(context, schools, sources, world);
   if (catalogue.spells.empty()) return;
+  // The book an update keeps may stand in the folder in another letter case.
+  const std::string fileName =
+      arguments.update ? files::FoundName(context.files, arguments.fileName) : arguments.fileName;
   const std::vector<spells::SpellEntry> old =
-      ReadOldSpellbook(context.files, arguments.fileName, arguments.update);
+      ReadOldSpellbook(context.files, fileName, arguments.update);
   const spells::LevelCounts known = spells::MarkKnownSpells(catalogue.spells, old);
   const spells::LevelCounts toChoose = spells::ChooseSpellCounts(context, 0, known);
   spells::PickRandomSpells(catalogue, toChoose, context.random);
@@ -35,7 +39,7 @@ void DrawUpSpellbook(const app::Context& context, const SpellbookArguments& argu
   // The one setting lumeric shares with korvath: the form of the written text files.
   const text::TextFileForm form =
       text::TextFilesSetting(context.files.ReadFile("korvath.ini").value_or(""));
-  WriteSpellbook(context, arguments.fileName, arguments.overwrite, arguments.update,
+  WriteSpellbook(context, fileName, arguments.overwrite, arguments.update,
                  spells::KeepChosenSpells(std::move(catalogue.spells)), form);
 }
 

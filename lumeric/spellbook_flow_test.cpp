@@ -80,6 +80,20 @@ TEST_F(LumericTest, AnUpdateKeepsTheOldSpellsFixedAndSkipsTheFileQuestion) {
   EXPECT_FALSE(h.keys.FirstReadShowing("File exists"));
 }
 
+// "/u book.txt" over the book saved as Book.Txt updates that book: its spells kept, the
+// same file rewritten, no second book beside it.
+TEST_F(LumericTest, AnUpdateFindsTheBookInAnotherLetterCase) {
+  h.folder.Write("spells.txt", kMissile + kWall);
+  PressThroughTheScreens();
+  DrawUpSpellbook(h.context(), {.fileName = "Book.Txt", .unusable = false});
+  h.folder.Write("spells.txt", kMissile + kLong + kWall);
+  h.keys.Press({kEnter, kEsc, kEsc}).Type("7").Press({kEnter, kEsc, kEsc});
+  DrawUpSpellbook(h.context(), {.fileName = "book.txt", .update = true, .unusable = false});
+  EXPECT_EQ(h.folder.Read("Book.Txt"), Fixture("three_spells.txt"));
+  EXPECT_FALSE(h.folder.Exists("book.txt"));
+  EXPECT_EQ(h.keys.remaining(), 0u);
+}
+
 TEST_F(LumericTest, AnExistingBookIsAskedAboutAndAnotherNameTaken) {
   h.folder.Write("spells.txt", kMissile);
   h.folder.Write("BOOK.TXT", "kept\r\n");

@@ -1,8 +1,8 @@
 #include "lumeric/write_spellbook.h"
 
-#include "common/files/file_name.h"
 #include "common/screen/edit_line.h"
 #include "common/screen/message_box.h"
+#include "lumeric/short_file_name.h"
 #include "lumeric/spellbook_file.h"
 
 namespace lumeric {
@@ -32,15 +32,6 @@ void ShowFailure(const app::Context& context, const std::string& message) {
   screen::ShowError(context, {5, 9, 75, 13, 8, 11}, message.substr(0, kFailureTextLength));
 }
 
-// Why the name cannot be written to; empty when it can be tried.
-std::string Refusal(const std::string& fileName) {
-  if (fileName.empty()) return "Please enter a file name !";
-  if (!files::IsNameInFolder(fileName)) {
-    return "No path in a file name !";
-  }
-  return {};
-}
-
 }  // namespace
 
 std::string WriteSpellbook(const app::Context& context, std::string fileName, bool overwrite,
@@ -49,7 +40,8 @@ std::string WriteSpellbook(const app::Context& context, std::string fileName, bo
   const std::string content = text::InForm(FormatSpellbook(spells), form);
   std::string entry;
   for (;;) {
-    const std::string refusal = Refusal(fileName);
+    // The command line's rule, so that the book can be opened again with /u.
+    const std::string refusal = ShortNameRefusal(fileName);
     if (!refusal.empty()) {
       ShowFailure(context, refusal);
     } else if (MayReplace(context, fileName, overwrite || update)) {

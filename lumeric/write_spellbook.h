@@ -1,6 +1,7 @@
 #pragma once
 // Writes the spellbook, asking before an existing file is replaced and for another name
-// when the user declines, the name is empty or the file cannot be written.
+// when the user declines, the name is no short name (the box says why) or the file cannot
+// be written.
 
 #include <string>
 #include <vector>

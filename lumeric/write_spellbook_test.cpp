@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
+
 #include "common/testing/harness.h"
+#include "common/testing/kept_cells.h"
 #include "common/testing/random_keyboard.h"
 #include "lumeric/spellbook_file.h"
 
@@ -83,6 +86,36 @@ TEST(WriteSpellbook, EmptyOrForeignNamesAndUnwritableFilesAreReportedAndAskedAga
   EXPECT_EQ(h.folder.Read("OK.TXT"), FormatSpellbook(OneSpell()));
 }
 
+// The file question applies the command line's rule, so that every book written can be
+// opened again with /u: a name that is no short name is refused with the reason, on a
+// cleared screen, and asked again from the entry.
+TEST(WriteSpellbook, ANameTheCommandLineRefusesIsRefusedWithTheReason) {
+  const struct {
+    const char* typed;
+    const char* reason;
+  } cases[] = {
+      {"ABCDEFGHIJKO", "At most 8 characters before the \".\" !"},
+      {"BOOK.TEXT", "At most 3 characters after the \".\" !"},
+      {"A.B.C", "Only one \".\" in a file name !"},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    h.folder.Write("BOOK.TXT", "old");
+    h.keys.Press('n').Type(c.typed).Press(kEnter).Press('x');
+    h.keys.Press(screen::keys::kEsc).Type("NEW.TXT").Press(kEnter);
+    EXPECT_EQ(WriteSpellbook(h.context(), "BOOK.TXT", false, false, OneSpell()), "NEW.TXT");
+    const std::optional<std::size_t> told = h.keys.FirstReadShowing(c.reason);
+    ASSERT_TRUE(told) << c.typed;
+    const screen::Page& shown = h.keys.PageAtRead(*told);
+    EXPECT_EQ(testing_support::TextOf(shown, 8, 11, static_cast<int>(strlen(c.reason))), c.reason);
+    EXPECT_EQ(testing_support::AttributeOf(shown, 8, 11), h.scheme[screen::Role::kError]);
+    EXPECT_EQ(testing_support::TextOf(h.keys.PageAtRead(*told + 1), 26, 11, 17 + strlen(c.typed)),
+              "Enter filename : " + std::string(c.typed));
+    EXPECT_FALSE(h.folder.Exists(c.typed)) << c.typed;
+    EXPECT_EQ(h.folder.Read("BOOK.TXT"), "old");
+  }
+}
+
 TEST(WriteSpellbook, RandomKeysAlwaysEndWithAWrittenFile) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     Harness h;
@@ -91,7 +124,10 @@ TEST(WriteSpellbook, RandomKeysAlwaysEndWithAWrittenFile) {
     testing_support::RandomKeyboard keys(
         h.screen,
         {.seed = seed, .randomKeys = 300, .leaving = {screen::keys::kEsc, 'B', kEnter, 'Y'}});
-    const std::string name = WriteSpellbook(h.ContextWith(keys), "BOOK.TXT", false, false, {});
+    // The question's frame and prompt stay; only its field changes.
+    testing_support::KeptCellsKeyboard kept(h.screen, keys,
+                                            {{26, 11, "Enter filename : ", {{43, 11, 54, 11}}}});
+    const std::string name = WriteSpellbook(h.ContextWith(kept), "BOOK.TXT", false, false, {});
     EXPECT_TRUE(h.folder.Exists(name)) << seed;
   }
 }

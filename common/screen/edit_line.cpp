@@ -1,5 +1,6 @@
 #include "common/screen/edit_line.h"
 
+#include <algorithm>
 #include <string>
 
 namespace screen {
@@ -29,13 +30,27 @@ struct Editor {
   }
 };
 
+// The field as it now stands: what it shows, then blanks over the cells it showed before,
+// never past its width. Returns the cells written.
+std::size_t DrawField(Screen& screen, int x, int y, std::string_view shown, std::size_t drawn,
+                      std::size_t width) {
+  const std::size_t cells = std::min(std::max(drawn, shown.size()), width);
+  std::string field(shown.substr(0, cells));
+  field.resize(cells, ' ');
+  screen.WriteAt(x, y, field);
+  return cells;
+}
+
 }  // namespace
 
-void EditLine(Screen& screen, Keyboard& keyboard, std::string& text, int x, int y, int maxLength) {
+void EditLine(Screen& screen, Keyboard& keyboard, std::string& text, int x, int y, int maxLength,
+              std::string_view shownWhenEmpty) {
   Editor editor{text, static_cast<std::size_t>(std::max(maxLength, 0))};
+  std::size_t drawn = 0;  // the field's cells the editor has written
   screen.SetCursorShape(CursorShape::kNormal);
   for (;;) {
-    screen.WriteAt(x, y, text);
+    drawn = DrawField(screen, x, y, text.empty() ? shownWhenEmpty : std::string_view(text), drawn,
+                      editor.maxLength);
     screen.GotoXY(x + static_cast<int>(editor.p) - 1, y);
     const std::uint8_t key = keyboard.ReadKeyCode();
     switch (key) {
@@ -46,12 +61,9 @@ void EditLine(Screen& screen, Keyboard& keyboard, std::string& text, int x, int 
         if (editor.p > 1) {
           --editor.p;
           if (editor.p <= text.size()) text.erase(editor.p - 1, 1);
-          screen.WriteAt(x, y, text);
-          screen.WriteAt(x + static_cast<int>(text.size()), y, " ");
         }
         break;
       case keys::kEsc:
-        screen.WriteAt(x, y, std::string(text.size(), ' '));
         text.clear();
         editor.p = 1;
         break;
@@ -72,14 +84,10 @@ void EditLine(Screen& screen, Keyboard& keyboard, std::string& text, int x, int 
         screen.SetCursorShape(editor.insert ? CursorShape::kInsert : CursorShape::kOverwrite);
         break;
       case keys::kDelete:
-        if (editor.p <= text.size()) {
-          text.erase(editor.p - 1, 1);
-          screen.WriteAt(x + static_cast<int>(text.size()), y, " ");
-        }
+        if (editor.p <= text.size()) text.erase(editor.p - 1, 1);
         break;
       default:
         editor.Type(static_cast<char>(key));
-        screen.WriteAt(x, y, text + " ");
         break;
     }
   }

@@ -104,6 +104,42 @@ TEST(EditLine, EscBlanksTheFormerTextAndDeleteBlanksTheCellAfterTheNewEnd) {
   EXPECT_EQ(h.Text(10, 6, 4), "bc |");
 }
 
+// A full field leaves the cell after it (a frame, a label) as it stood, whatever is typed.
+TEST(EditLine, NothingIsWrittenPastTheField) {
+  for (bool overwrite : {false, true}) {
+    Harness h;
+    h.screen.WriteAt(15, 5, "\xBA");
+    if (overwrite) h.keys.Press(keys::kInsert);
+    h.keys.Type("1234567890").Press({keys::kBackspace, keys::kEnd}).Type("9");
+    h.keys.Press({keys::kHome, keys::kDelete, keys::kEsc}).Type("123456").Press(keys::kEnter);
+    std::string text;
+    EditLine(h.screen, h.keys, text, 10, 5, 5);
+    EXPECT_EQ(text, "12346") << overwrite;  // the sixth replaces the fifth
+    for (std::size_t read = 0; read < h.keys.reads(); ++read) {
+      EXPECT_EQ(testing_support::TextOf(h.keys.PageAtRead(read), 15, 5, 1), "\xBA")
+          << "read " << read << (overwrite ? " overwrite" : " insert");
+    }
+  }
+}
+
+// The text an empty entry stands for is shown while the entry is empty: at the start, after
+// Esc and after the last character is deleted; the first typed character replaces all of it.
+TEST(EditLine, AnEmptyEntryShowsWhatItStandsFor) {
+  Harness h;
+  h.screen.WriteAt(30, 5, "|");
+  h.keys.Press('y').Press(keys::kEsc).Type("ab").Press(keys::kBackspace, 2).Press(keys::kEnter);
+  std::string text;
+  EditLine(h.screen, h.keys, text, 10, 5, 20, "Tasslo Burrfoot");
+  const char* shown[] = {"Tasslo Burrfoot     |", "y                   |", "Tasslo Burrfoot     |",
+                         "a                   |", "ab                  |", "a                   |",
+                         "Tasslo Burrfoot     |"};
+  ASSERT_EQ(h.keys.reads(), std::size(shown));
+  for (std::size_t read = 0; read < std::size(shown); ++read) {
+    EXPECT_EQ(testing_support::TextOf(h.keys.PageAtRead(read), 10, 5, 21), shown[read]) << read;
+  }
+  EXPECT_EQ(text, "");
+}
+
 TEST(EditLine, CursorShapesFollowTheMode) {
   struct ShapeCase {
     std::vector<std::uint8_t> keys;

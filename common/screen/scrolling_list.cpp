@@ -37,17 +37,17 @@ void ScrollingList::DrawWindow() {
   PaintScrollMarker(context_, x + 2, y + 16, kDownMarker, first_ + kWindowRows < count_);
   for (int row = 0; row < kWindowRows; ++row) {
     screen.WriteAt(x + 1, y + 4 + row, std::string(layout_.width - 1, ' '));
-    if (first_ + row < count_) PaintRow(row, false, !layout_.marksAfterBar);
+    if (first_ + row < count_) PaintRow(row, false);
   }
   row_ = 0;
-  if (count_ > 0) PaintRow(0, true, !layout_.marksAfterBar);
+  if (count_ > 0) PaintRow(0, true);
 }
 
-void ScrollingList::PaintRow(int row, bool underBar, bool showMark) {
+void ScrollingList::PaintRow(int row, bool underBar) {
   const int index = first_ + row;
   const int x = layout_.x;
   PaintEntry(context_, {x + 2, layout_.y + 4 + row, x + 1, x + layout_.width - 1}, label_(index),
-             mark_ && showMark ? mark_(index) : Mark::kNone, underBar);
+             mark_ ? mark_(index) : Mark::kNone, underBar);
 }
 
 void ScrollingList::MoveBar(int row) {

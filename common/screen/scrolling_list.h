@@ -18,9 +18,6 @@ struct ScrollingListLayout {
   std::string title;            // at (x + 2, y + 2)
   std::optional<HelpTopic> help;
   Role titleRole = Role::kTitle;
-  // Drawing the window writes every entry, and the bar, as unmarked; an entry shows its
-  // mark only once the bar has moved onto it or off it (the school and source lists).
-  bool marksAfterBar = false;
 };
 
 class ScrollingList {
@@ -44,7 +41,7 @@ class ScrollingList {
  private:
   void DrawWindow();
   ListKey Move(std::uint8_t key);
-  void PaintRow(int row, bool underBar, bool showMark = true);
+  void PaintRow(int row, bool underBar);
   void MoveBar(int row);
   void ShowFrom(int first);
 

@@ -57,7 +57,7 @@ void TwoColumnList::DrawPage() {
     if (first_ + position < count_) PaintPosition(position, false);
   }
   position_ = 0;
-  if (count_ > 0) PaintPosition(0, true, pageStartBarMark_ ? pageStartBarMark_ : mark_);
+  if (count_ > 0) PaintPosition(0, true);
 }
 
 void TwoColumnList::RedrawPage() {
@@ -66,11 +66,11 @@ void TwoColumnList::RedrawPage() {
   if (count_ > 0) MoveBar(position);
 }
 
-void TwoColumnList::PaintPosition(int position, bool underBar, const MarkOf& mark) {
+void TwoColumnList::PaintPosition(int position, bool underBar) {
   const int index = first_ + position;
   const int barLeft = ColumnOf(position) - 1;
   PaintEntry(context_, {ColumnOf(position), RowOf(position), barLeft, barLeft + 37}, label_(index),
-             mark ? mark(index) : Mark::kNone, underBar);
+             mark_ ? mark_(index) : Mark::kNone, underBar);
 }
 
 void TwoColumnList::RefreshCurrent() {

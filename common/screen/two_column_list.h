@@ -32,15 +32,11 @@ class TwoColumnList {
   // Repaints the page's entries (after marks changed beyond the bar); the bar stays.
   void RedrawPage();
   int current() const { return first_ + position_; }
-  // The mark the bar shows on a freshly drawn page's first position, where a screen wants
-  // another than the entry's own (the entry's own when none is set).
-  void SetPageStartBarMark(MarkOf mark) { pageStartBarMark_ = std::move(mark); }
 
  private:
   void DrawPage();
   ListKey Move(std::uint8_t key);
-  void PaintPosition(int position, bool underBar, const MarkOf& mark);
-  void PaintPosition(int position, bool underBar) { PaintPosition(position, underBar, mark_); }
+  void PaintPosition(int position, bool underBar);
   void MoveBar(int position);
   void ShowFrom(int first);
   int ColumnOf(int position) const;
@@ -51,7 +47,6 @@ class TwoColumnList {
   int count_;
   Label label_;
   MarkOf mark_;
-  MarkOf pageStartBarMark_;
   std::optional<HelpTopic> help_;
   int first_ = 0;
   int position_ = 0;  // 0 ... 33 on the page

@@ -16,6 +16,13 @@ std::string Label(const SpellEntry& spell) {
   return text::Cut(spell.name, 32) + ' ' + std::to_string(spell.level);
 }
 
+// Fixed spells are dark (the first marked state), as the help screen says; new ones
+// highlighted (the second).
+screen::Mark MarkOf(const SpellEntry& spell) {
+  if (!spell.chosen) return screen::Mark::kNone;
+  return spell.fixed ? screen::Mark::kFirst : screen::Mark::kSecond;
+}
+
 void DrawList(const app::Context& context, screen::TwoColumnList& list) {
   context.screen.Clear();
   list.Draw();
@@ -38,8 +45,7 @@ void SelectSpells(const app::Context& context, std::vector<SpellEntry>& catalogu
   for (;;) {
     screen::TwoColumnList list(
         context, 1, 1, static_cast<int>(catalogue.size()),
-        [&](int i) { return Label(catalogue[i]); },
-        [&](int i) { return catalogue[i].chosen ? screen::Mark::kSecond : screen::Mark::kNone; },
+        [&](int i) { return Label(catalogue[i]); }, [&](int i) { return MarkOf(catalogue[i]); },
         screen::HelpTopic::kSpellsList);
     DrawList(context, list);
     for (;;) {

@@ -8,7 +8,8 @@
 
 namespace spells {
 
-// The catalogue in a two-column list, chosen spells in the second marked state. Enter
+// The catalogue in a two-column list: new chosen spells in the second marked state, fixed
+// ones in the first (dark), the others plain. Enter
 // deselects a new spell (freeing a choice of its level) or spends a free choice on an
 // unchosen spell; fixed spells stay. Esc leaves, after "Still spells left ! Are you sure ?"
 // while a level has a free choice ("N" goes back to the list's first page).

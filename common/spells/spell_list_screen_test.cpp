@@ -4,6 +4,7 @@
 
 #include "common/screen/keyboard.h"
 #include "common/testing/harness.h"
+#include "common/testing/kept_cells.h"
 #include "common/testing/random_keyboard.h"
 
 namespace spells {
@@ -44,11 +45,31 @@ TEST(SpellListScreen, ShowsTheCatalogueWithChosenSpellsMarked) {
   const auto colours = [&](Role text, Role background) {
     return (h.scheme[background] & 7) * 16 + (h.scheme[text] & 143);
   };
+  // The old spell is dark (under the bar too), the new one highlighted, the others plain.
   EXPECT_EQ(testing_support::AttributeOf(shown, 3, 5),
-            colours(Role::kBarMarkedTwiceText, Role::kBarBackground));
+            colours(Role::kBarMarkedText, Role::kBarBackground));
   EXPECT_EQ(testing_support::AttributeOf(shown, 3, 6),
             colours(Role::kMarkedTwiceText, Role::kBackground));
   EXPECT_EQ(testing_support::AttributeOf(shown, 3, 7), colours(Role::kText, Role::kBackground));
+  EXPECT_EQ(testing_support::AttributeOf(h.keys.PageAtRead(0), 2, 5),
+            colours(Role::kBarMarkedText, Role::kBarBackground));
+}
+
+TEST(SpellListScreen, AFixedSpellStaysDarkWhenTheBarLeavesItAndAfterEnter) {
+  Harness h;
+  std::vector<SpellEntry> catalogue = Catalogue();
+  h.keys.Press({kEnter, kDown, kEsc});
+  SelectSpells(h.context(), catalogue);
+  const auto colours = [&](Role text, Role background) {
+    return (h.scheme[background] & 7) * 16 + (h.scheme[text] & 143);
+  };
+  EXPECT_EQ(testing_support::AttributeOf(h.keys.PageAtRead(1), 3, 5),
+            colours(Role::kBarMarkedText, Role::kBarBackground));
+  EXPECT_EQ(testing_support::AttributeOf(h.keys.PageAtRead(2), 3, 5),
+            colours(Role::kMarkedText, Role::kBackground));
+  EXPECT_EQ(testing_support::AttributeOf(h.keys.PageAtRead(2), 3, 6),
+            colours(Role::kBarMarkedTwiceText, Role::kBarBackground));
+  EXPECT_TRUE(catalogue[0].chosen);
 }
 
 TEST(SpellListScreen, ExchangesASpellWithinItsLevel) {
@@ -95,7 +116,12 @@ TEST(SpellListScreen, RandomKeysAlwaysLeave) {
     std::vector<SpellEntry> catalogue;
     for (int i = 0; i < 80; ++i)
       catalogue.push_back(Spell("Spell " + std::to_string(i), 1 + i % 9, i % 3 == 0, i % 6 == 0));
-    SelectSpells(run.ContextWith(keyboard), catalogue);
+    // The frame, divider, separator and header stay; only the entries, the scroll markers and
+    // the question beside the header change.
+    testing_support::KeptCellsKeyboard kept(
+        run.screen, keyboard,
+        {{3, 2, "Spells : ", {{2, 4, 39, 22}, {41, 4, 78, 22}, {42, 2, 78, 2}}}});
+    SelectSpells(run.ContextWith(kept), catalogue);
     for (int i = 0; i < 80; i += 6) EXPECT_TRUE(catalogue[i].chosen) << "fixed spell " << i;
   }
 }

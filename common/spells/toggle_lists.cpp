@@ -12,10 +12,9 @@ namespace {
 template <typename Entry>
 void ToggleList(const app::Context& context, std::vector<Entry>& entries, const char* title,
                 screen::HelpTopic help) {
-  screen::ScrollingListLayout layout{28, 4, 24, title, help};
-  layout.marksAfterBar = true;
   screen::ScrollingList list(
-      context, layout, static_cast<int>(entries.size()), [&](int i) { return entries[i].name; },
+      context, {28, 4, 24, title, help}, static_cast<int>(entries.size()),
+      [&](int i) { return entries[i].name; },
       [&](int i) { return entries[i].selected ? screen::Mark::kNone : screen::Mark::kFirst; });
   context.screen.Clear();
   list.Draw();

@@ -4,6 +4,7 @@
 
 #include "common/screen/keyboard.h"
 #include "common/testing/harness.h"
+#include "common/testing/kept_cells.h"
 #include "common/testing/random_keyboard.h"
 
 namespace spells {
@@ -57,7 +58,9 @@ TEST_F(ToggleListsTest, SourcesToggleWithTheirColoursAndEscClearsTheScreen) {
   EXPECT_EQ(h.Text(1, 8, 80), std::string(80, ' '));  // cleared after Esc
 }
 
-TEST_F(ToggleListsTest, SchoolsStayOnScreenAfterEscAndShowDeselectedOnlyOnceVisited) {
+// Schools the class opposes start deselected and show it from the first frame: the bar in
+// the deselected colours on the first, the row below in the deselected colour.
+TEST_F(ToggleListsTest, SchoolsShowTheirStateFromTheFirstFrameAndStayOnScreenAfterEsc) {
   std::vector<SchoolEntry> schools = Schools(3);
   schools[0].selected = false;  // opposed by the class, say
   schools[1].selected = false;
@@ -66,14 +69,34 @@ TEST_F(ToggleListsTest, SchoolsStayOnScreenAfterEscAndShowDeselectedOnlyOnceVisi
   EXPECT_EQ(h.Text(30, 6, 19), "Deselect schools : ");
   const screen::Page& drawn = h.keys.PageAtRead(0);
   EXPECT_EQ(testing_support::AttributeOf(drawn, 30, 8),
-            Colours(Role::kBarText, Role::kBarBackground));
-  EXPECT_EQ(testing_support::AttributeOf(drawn, 30, 9), Colours(Role::kText, Role::kBackground));
+            Colours(Role::kBarMarkedText, Role::kBarBackground));
+  EXPECT_EQ(testing_support::AttributeOf(drawn, 51, 8),
+            Colours(Role::kBarMarkedText, Role::kBarBackground));
+  EXPECT_EQ(testing_support::AttributeOf(drawn, 30, 9),
+            Colours(Role::kMarkedText, Role::kBackground));
+  EXPECT_EQ(testing_support::AttributeOf(drawn, 30, 10), Colours(Role::kText, Role::kBackground));
   EXPECT_EQ(testing_support::AttributeOf(h.keys.PageAtRead(1), 30, 8),
             Colours(Role::kMarkedText, Role::kBackground));
   EXPECT_EQ(testing_support::AttributeOf(h.keys.PageAtRead(1), 30, 9),
             Colours(Role::kBarMarkedText, Role::kBarBackground));
   EXPECT_EQ(h.Attribute(30, 9), Colours(Role::kMarkedText, Role::kBackground));
   EXPECT_FALSE(schools[1].selected);
+}
+
+// A page reached by Page Down shows its deselected schools at once too.
+TEST_F(ToggleListsTest, AScrolledPageShowsDeselectedSchoolsAtOnce) {
+  std::vector<SchoolEntry> schools = Schools(20);
+  schools[12].selected = false;
+  schools[14].selected = false;
+  h.keys.Press({kPageDown, kEsc});
+  ToggleSchools(h.context(), schools);
+  const screen::Page& page = h.keys.PageAtRead(1);
+  EXPECT_EQ(testing_support::TextOf(page, 30, 8, 9), "School 13");
+  EXPECT_EQ(testing_support::AttributeOf(page, 30, 8),
+            Colours(Role::kBarMarkedText, Role::kBarBackground));
+  EXPECT_EQ(testing_support::AttributeOf(page, 30, 9), Colours(Role::kText, Role::kBackground));
+  EXPECT_EQ(testing_support::AttributeOf(page, 30, 10),
+            Colours(Role::kMarkedText, Role::kBackground));
 }
 
 TEST_F(ToggleListsTest, ThirteenSchoolsShowTheDownMarkerTwelveDoNot) {
@@ -108,8 +131,12 @@ TEST_F(ToggleListsTest, RandomKeysAlwaysLeaveBothLists) {
     testing_support::RandomKeyboard keyboard(run.screen, {.seed = seed});
     std::vector<SchoolEntry> schools = Schools(30);
     std::vector<SourceEntry> sources = {{"Codex", "COD", true}, {"Tome", "TOS", true}};
-    ToggleSources(run.ContextWith(keyboard), sources);
-    ToggleSchools(run.ContextWith(keyboard), schools);
+    // The frames and titles stay; only the rows inside the frame change.
+    testing_support::KeptCellsKeyboard kept(run.screen, keyboard,
+                                            {{30, 6, "Deselect Sources : ", {{29, 7, 51, 20}}},
+                                             {30, 6, "Deselect schools : ", {{29, 7, 51, 20}}}});
+    ToggleSources(run.ContextWith(kept), sources);
+    ToggleSchools(run.ContextWith(kept), schools);
     EXPECT_EQ(schools.size(), 30u);
   }
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "common/files/file_name.h"
+#include "common/files/found_name.h"
 #include "common/screen/edit_line.h"
 #include "common/screen/key_input.h"
 #include "common/screen/kit.h"
@@ -42,8 +44,13 @@ void ShowProblem(const app::Context& context, const std::string& text) {
 // The file's content, or none after saying why there is none. A folder, a FIFO, a device
 // or a file too large is told by the file root's refusal notice.
 std::optional<std::string> ReadContent(const app::Context& context, const std::string& name) {
+  const screen::Box below{19, 16, 47, 20, 21, 18};
+  if (!files::IsNameInFolder(name)) {
+    ShowBelowQuestion(context, below, files::kNotInFolderMessage);
+    return std::nullopt;
+  }
   if (!context.files.FileExists(name) && !context.files.IsFolder(name)) {
-    ShowBelowQuestion(context, {19, 16, 47, 20, 21, 18}, "File does not exists !");
+    ShowBelowQuestion(context, below, "File does not exists !");
     return std::nullopt;
   }
   try {
@@ -86,12 +93,14 @@ void TakeWorld(const app::Context& context, const std::optional<std::string>& wo
 Placeholders LoadCharacter(const app::Context& context, character::Character& character,
                            std::vector<worlds::WorldEntry>& worlds) {
   std::string entry;
+  std::string fileName;
   std::optional<SavedCharacter> saved;
   while (!saved) {
     AskFileName(context, entry);
-    saved = ReadSaved(context, entry);
+    fileName = files::FoundName(context.files, entry);
+    saved = ReadSaved(context, fileName);
   }
-  character.loadedFileName = entry;
+  character.loadedFileName = fileName;
   character.name = saved->name;
   character.hitPoints = saved->hitPoints;
   character.alignment = saved->alignment;

@@ -8,6 +8,7 @@
 #include "common/screen/keyboard.h"
 #include "common/screen/message_box.h"
 #include "common/testing/harness.h"
+#include "common/testing/kept_cells.h"
 #include "common/testing/random_keyboard.h"
 #include "korvath/sheet/character_sheet.h"
 #include "korvath/sheet/sheet_test_characters.h"
@@ -73,6 +74,41 @@ TEST_F(LoadCharacterTest, ANameWithoutADotGetsOneAfterItsFirstEightCharacters) {
   h.keys.Type("ELWENSWIFTFO").Press(kEnter);
   Load();
   EXPECT_EQ(character.loadedFileName, "ELWENSWI.");
+}
+
+// Sheets are saved under mixed-case names; the name typed in another letter case is that
+// file, and the loaded file name is the folder's (what the save dialogue offers and replaces).
+TEST_F(LoadCharacterTest, ANameTypedInAnotherLetterCaseFindsTheOneFileOfThatName) {
+  h.folder.Write("TassloBu.DL", sheet::CharacterSheet(tc::Multiclass(), true));
+  h.keys.Type("tassloBu.dl").Press(kEnter);
+  Load();
+  EXPECT_EQ(character.loadedFileName, "TassloBu.DL");
+  EXPECT_EQ(character.name, tc::Multiclass().name);
+  EXPECT_FALSE(h.keys.FirstReadShowing("File does not exists !"));
+}
+
+// A name with a path is refused as the save dialogue refuses it, below the question, which
+// then comes again with the entry; a sheet of that name outside the folder is not read.
+TEST_F(LoadCharacterTest, ANameWithAPathIsRefusedAndTheQuestionStays) {
+  for (const std::string typed : {"../D.MK", "in/D.MK", "/tmp/D.MK", "..", "/"}) {
+    Harness run;
+    std::filesystem::create_directory(run.folder.path() / "in");
+    run.folder.Write("in/D.MK", sheet::CharacterSheet(tc::Fighter(), true));
+    run.keys.Type(typed).Press(kEnter).Press(kSpace);
+    EXPECT_THROW(LoadCharacter(run.context(), character, worlds), ScriptExhausted) << typed;
+    const std::optional<std::size_t> told = run.keys.FirstReadShowing("No path in a file name !");
+    ASSERT_TRUE(told) << typed;
+    const screen::Page& shown = run.keys.PageAtRead(*told);
+    EXPECT_EQ(TextOf(shown, 21, 18, 24), "No path in a file name !");
+    EXPECT_EQ(testing_support::AttributeOf(shown, 21, 18), run.scheme[screen::Role::kError]);
+    EXPECT_EQ(TextOf(shown, 19, 16, 1), "\xC9");
+    EXPECT_EQ(TextOf(shown, 22, 12, 23), "Please enter savefile :");  // the question stays
+    // Asked again with the entry; the box is gone.
+    EXPECT_EQ(run.Text(19, 16, 29), std::string(29, ' ')) << typed;
+    EXPECT_EQ(run.Text(22, 12, 23), "Please enter savefile :");
+    EXPECT_EQ(run.keys.reads(), typed.size() + 3) << typed;
+  }
+  EXPECT_TRUE(character.name.empty());
 }
 
 TEST_F(LoadCharacterTest, AMissingFileIsSaidAndTheQuestionKeepsTheEntry) {
@@ -155,10 +191,12 @@ TEST(LoadCharacter, RandomKeysEndWithTheSheetLoaded) {
         h.screen,
         {.seed = seed, .randomKeys = 500, .leaving = {kEsc, kEsc, 'A', '.', 'G', 'H', kEnter}});
     // A refused file (a folder typed) is told with the same keys.
-    h.files.SetRefusalNotice([&](const std::string& message) {
-      screen::ShowErrorOver(h.ContextWith(keys), message);
-    });
-    LoadCharacter(h.ContextWith(keys), character, worlds);
+    h.files.SetRefusalNotice(
+        [&](const std::string& message) { screen::ShowErrorOver(h.ContextWith(keys), message); });
+    // Only the field and the boxes below the question change; its frame and prompt stay.
+    testing_support::KeptCellsKeyboard kept(
+        h.screen, keys, {{22, 12, "Please enter savefile :", {{46, 12, 57, 12}, {1, 16, 80, 21}}}});
+    LoadCharacter(h.ContextWith(kept), character, worlds);
     EXPECT_EQ(character.loadedFileName, "A.GH") << seed;
     EXPECT_EQ(character.name, "Brom Ironfist") << seed;
   }

@@ -20,10 +20,6 @@ void SelectWeaponProficiencies(const app::Context& context,
   screen::TwoColumnList list = MakeSlotList(
       context, static_cast<int>(catalogue.size()), [&](int i) { return catalogue[i].name; },
       [&](int i) { return MarkOf(catalogue[i]); });
-  // A drawn page shows the bar on its first entry as taken even when it is specialised.
-  list.SetPageStartBarMark([&](int i) {
-    return catalogue[i].slotsSpent > 0 ? screen::Mark::kFirst : screen::Mark::kNone;
-  });
   DrawSlotList(context, list, slots);
   for (;;) {
     const screen::ListKey result = list.HandleKey(context.keyboard.ReadKeyCode());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/harness.h"
+#include "common/testing/kept_cells.h"
 #include "common/testing/random_keyboard.h"
 #include "korvath/proficiencies/proficiency_steps.h"
 
@@ -80,12 +81,12 @@ TEST_F(WeaponScreenTest, SpecialisationWithNoSlotAndWithOneSlotLeft) {
             Bar(Role::kBarMarkedTwiceText));
 }
 
-TEST_F(WeaponScreenTest, ADrawnPageShowsASpecialisedFirstEntryUnderTheBarAsTaken) {
+TEST_F(WeaponScreenTest, ADrawnPageShowsASpecialisedFirstEntryUnderTheBarAsSpecialised) {
   catalogue[0].slotsSpent = 2;
   h.keys.Press({kDown, kUp, kEsc, 'Y'});
   int slots = 1;
   Select(slots, {.canSpecialise = true});
-  EXPECT_EQ(AttributeOf(h.keys.PageAtRead(0), 3, 5), Bar(Role::kBarMarkedText));
+  EXPECT_EQ(AttributeOf(h.keys.PageAtRead(0), 3, 5), Bar(Role::kBarMarkedTwiceText));
   EXPECT_EQ(AttributeOf(h.keys.PageAtRead(1), 3, 5), Plain(Role::kMarkedTwiceText));
   EXPECT_EQ(AttributeOf(h.keys.PageAtRead(2), 3, 5), Bar(Role::kBarMarkedTwiceText));
 }
@@ -139,7 +140,15 @@ TEST_F(WeaponScreenTest, RandomKeysAlwaysLeaveTheScreenWithinItsSlots) {
     testing_support::RandomKeyboard keys(h.screen, {.seed = seed, .randomKeys = 1500});
     std::vector<WeaponProficiency> played = catalogue;
     int slots = 9;
-    SelectWeaponProficiencies(h.ContextWith(keys), played, slots, groups,
+    // The frame, divider and header label stay; the slot count, the entries, the scroll
+    // markers and the question beside the header change.
+    testing_support::KeptCellsKeyboard kept(
+        h.screen, keys,
+        {{3,
+          2,
+          "Remaining Slots : ",
+          {{21, 2, 22, 2}, {42, 2, 78, 2}, {2, 4, 39, 22}, {41, 4, 78, 22}}}});
+    SelectWeaponProficiencies(h.ContextWith(kept), played, slots, groups,
                               {.canSpecialise = seed % 2 == 0, .takesExtra = seed % 3 == 0});
     EXPECT_GE(slots, 0) << seed;
     EXPECT_LE(slots, 9) << seed;  // no way round the rules makes slots

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/files/file_name.h"
+#include "common/files/found_name.h"
 #include "common/screen/edit_line.h"
 #include "common/screen/key_input.h"
 #include "common/screen/kit.h"
@@ -59,8 +60,9 @@ void SaveMethod(const app::Context& context, const RollingMethod& method) {
       ShowBelow(context, {24, 15, 60, 19, 27, 17}, files::kNotInFolderMessage);
       continue;
     }
-    if (!MayWrite(context, name)) continue;
-    if (context.files.WriteFileAtomically(name, EncodeMethod(method)).empty()) return;
+    const std::string target = files::FoundName(context.files, name);
+    if (!MayWrite(context, target)) continue;
+    if (context.files.WriteFileAtomically(target, EncodeMethod(method)).empty()) return;
     ShowBelow(context, {24, 15, 60, 19, 27, 17}, "File can not be written !");
   }
 }
@@ -72,7 +74,8 @@ std::optional<RollingMethod> LoadMethod(const app::Context& context, const std::
     const screen::Box below{26, 18, 54, 22, 29, 20};
     if (!files::IsNameInFolder(current)) {
       ShowBelow(context, below, files::kNotInFolderMessage);
-    } else if (const std::optional<std::string> bytes = context.files.ReadFile(current)) {
+    } else if (const std::optional<std::string> bytes =
+                   context.files.ReadFile(files::FoundName(context.files, current))) {
       return DecodeMethod(*bytes);
     } else {
       ShowBelow(context, below, "File does not exists !");

@@ -10,7 +10,8 @@
 namespace attributes {
 
 // Asks for a file name (confirming an overwrite) and writes the method. An empty name
-// saves nothing; a file that cannot be written is reported and the name asked again.
+// saves nothing; a file that cannot be written is reported and the name asked again. Here
+// and in LoadMethod a name the folder holds only in another letter case names that file.
 void SaveMethod(const app::Context& context, const RollingMethod& method);
 
 // Reads the method of the file `name`, or asks for a name when it is "-". A missing file

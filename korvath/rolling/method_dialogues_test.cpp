@@ -106,6 +106,23 @@ TEST(MethodDialoguesTest, AMethodFileThatIsNoRegularFileIsToldThenTakenAsMissing
             "NULL.MTH is not a regular file !");
 }
 
+// A method file typed in another letter case is that file, to load and to save over.
+TEST(MethodDialoguesTest, ANameInAnotherLetterCaseNamesTheOneFileOfThatName) {
+  Harness h;
+  h.folder.Write("Mine.Mth", EncodeMethod(MethodsOfWorld("DS")[3].method));
+  EXPECT_EQ(LoadMethod(h.context(), "MINE.MTH"), MethodsOfWorld("DS")[3].method);
+  h.keys.Type("mine.mth\r");
+  EXPECT_EQ(LoadMethod(h.context(), "-"), MethodsOfWorld("DS")[3].method);
+
+  h.keys.Type("MINE.mth\r");
+  EXPECT_THROW(SaveMethod(h.context(), UnlistedMethod()), ScriptExhausted);
+  EXPECT_EQ(h.Text(27, 17, 31), "File exists - overwrite (y/n) ?");
+  h.keys.Type("MINE.mth\r").Press('y');
+  SaveMethod(h.context(), UnlistedMethod());
+  EXPECT_EQ(h.folder.Read("Mine.Mth"), EncodeMethod(UnlistedMethod()));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(h.folder.path()), {}), 1);
+}
+
 TEST(MethodDialoguesTest, NamesWithAPathAreRefusedAndAskedAgain) {
   Harness h;
   h.keys.Type("../M.MTH\r");

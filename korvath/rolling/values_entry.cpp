@@ -16,7 +16,10 @@ using screen::Role;
 constexpr std::array<std::string_view, kAttributeCount> kLabels{
     "Strength     : ", "Dexterity    : ", "Constitution : ",
     "Intelligence : ", "Wisdom       : ", "Charisma     : "};
-constexpr int kFieldLength = 10;
+// A score's field ends before the box's right frame, and in Dungeon Master mode one blank
+// before the labels of the min/max panel; either holds the longest score, "18(100)".
+constexpr int kPlayerFieldLength = 9;
+constexpr int kMasterFieldLength = 7;
 
 void DrawEntryBox(const app::Context& context, int x, char mode) {
   context.screen.Clear();
@@ -27,14 +30,14 @@ void DrawEntryBox(const app::Context& context, int x, char mode) {
   for (int a = 0; a < kAttributeCount; ++a) context.screen.WriteAt(x + 2, 10 + a, kLabels[a]);
 }
 
-EnteredScore AskScore(const app::Context& context, int x, int row, bool strength) {
+EnteredScore AskScore(const app::Context& context, int x, int row, int fieldLength, bool strength) {
   for (;;) {
     std::string typed;
-    screen::EditLine(context.screen, context.keyboard, typed, x, row, kFieldLength);
+    screen::EditLine(context.screen, context.keyboard, typed, x, row, fieldLength);
     if (const std::optional<EnteredScore> entered = ParseEnteredScore(typed, strength)) {
       return *entered;
     }
-    context.screen.WriteAt(x, row, std::string(kFieldLength, ' '));
+    context.screen.WriteAt(x, row, std::string(fieldLength, ' '));
   }
 }
 
@@ -46,9 +49,10 @@ RolledValues EnterValues(const app::Context& context, char mode,
   const int x = mode == 'D' ? 21 : 27;
   DrawEntryBox(context, x, mode);
   DrawLimitsPanel(context, x + 5, 6, mode, race, classes);
+  const int fieldLength = mode == 'D' ? kMasterFieldLength : kPlayerFieldLength;
   RolledValues entered;
   for (int a = 0; a < kAttributeCount; ++a) {
-    const EnteredScore score = AskScore(context, x + 17, 10 + a, a == kStrength);
+    const EnteredScore score = AskScore(context, x + 17, 10 + a, fieldLength, a == kStrength);
     entered.values.push_back(score.score);
     if (a == kStrength) entered.strengthPercentile = score.percentile;
   }

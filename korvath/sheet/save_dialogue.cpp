@@ -24,12 +24,12 @@ void DrawPrompt(const app::Context& context, const screen::Box& box, const char*
   screen::DrawMessage(context, box, prompt, screen::Role::kPrompt);
 }
 
+// The field shows the current name while nothing is typed, as an empty entry keeps it.
 void AskName(const app::Context& context, Character& character) {
   DrawPrompt(context, {10, 10, 70, 14, 12, 12}, "Name : ");
-  context.screen.WriteAt(19, 12, character.name);
   do {
     std::string typed;
-    screen::EditLine(context.screen, context.keyboard, typed, 19, 12, kNameLength);
+    screen::EditLine(context.screen, context.keyboard, typed, 19, 12, kNameLength, character.name);
     if (!typed.empty()) character.name = typed;
   } while (character.name.empty());
   character.name = CapitalisedName(character.name);
@@ -63,6 +63,13 @@ std::string AskFileName(const app::Context& context, std::string fileName) {
   }
 }
 
+// A raised character is saved over the file it was read from unless the user types another
+// name; any other gets the default name of its own name and world.
+std::string OfferedFileName(const Character& character, char mode) {
+  if (mode == 'R' && !character.loadedFileName.empty()) return character.loadedFileName;
+  return DefaultFileName(character.name, character.world.code);
+}
+
 // The lines the player added below the sheet of the file the character was raised from
 // (read as CP437 whichever form the old file was written in).
 std::string CarriedLines(const app::Context& context, const Character& character, char mode) {
@@ -76,6 +83,7 @@ std::string CarriedLines(const app::Context& context, const Character& character
 void ShowWriteFailure(const app::Context& context, const std::string& fileName,
                       const std::string& reason) {
   const std::string message = "Cannot write " + fileName + " : " + reason;
+  context.screen.Clear();  // the question it answers is over
   screen::ShowError(context, {5, 16, 75, 20, 8, 18}, message.substr(0, kFailureTextLength));
 }
 
@@ -85,7 +93,7 @@ std::optional<std::string> SaveCharacter(const app::Context& context, Character&
   if (!WantsToSave(context)) return std::nullopt;
   const std::string content = text::InForm(
       CharacterSheet(character, longSheet) + CarriedLines(context, character, mode), form);
-  std::string fileName = DefaultFileName(character.name, character.world.code);
+  std::string fileName = OfferedFileName(character, mode);
   // After a failure the save question comes again, so a folder that takes no file
   // cannot hold the user in the dialogue.
   do {

@@ -71,6 +71,24 @@ TEST_F(SaveDialogue, AsksForTheNameWithThePromptAndTheCurrentName) {
   EXPECT_EQ(harness.Attribute(19, 12), kTextColour);
 }
 
+// The name field shows what the name will be: the current name while nothing is typed (and
+// after Esc), else only what is typed, over the whole field; the frame stays.
+TEST_F(SaveDialogue, TheNameFieldShowsExactlyWhatTheNameWillBe) {
+  character.name = "Tasslo Burrfoot";
+  harness.keys.Press('y').Press(keys::kEsc).Press('y').Press(keys::kBackspace);
+  SaveUntilWaiting();
+  const std::string field = "Name : Tasslo Burrfoot" + std::string(35, ' ');
+  const std::string typed = "Name : y" + std::string(49, ' ');
+  const std::string shown[] = {field, typed, field, typed, field};
+  ASSERT_EQ(harness.keys.reads(), std::size(shown));
+  for (std::size_t read = 0; read < std::size(shown); ++read) {
+    const screen::Page& page = harness.keys.PageAtRead(read);
+    EXPECT_EQ(testing_support::TextOf(page, 12, 12, 57), shown[read]) << read;
+    EXPECT_EQ(testing_support::TextOf(page, 70, 12, 2), "\xBA\xB1") << read;
+    EXPECT_EQ(testing_support::AttributeOf(page, 19, 12), kTextColour) << read;
+  }
+}
+
 TEST_F(SaveDialogue, AsksTheNameAgainWhileItIsEmptyAndUpperCasesItsFirstLetter) {
   harness.keys.Press(keys::kEnter).Press(keys::kEnter).Type("sir gawain").Press(keys::kEnter);
   harness.keys.Press('n');
@@ -176,6 +194,19 @@ TEST_F(SaveDialogue, ReportsAFileThatCannotBeWrittenAndOffersToSaveAgain) {
   EXPECT_EQ(harness.folder.Read("Bob.DEF"), Sheet());
 }
 
+// The box that says why a file cannot be written (a folder of that name, a full disk) stands
+// on a cleared screen: the question it answers is gone.
+TEST_F(SaveDialogue, AFileThatCannotBeWrittenIsToldOnAClearedScreen) {
+  std::filesystem::create_directory(harness.folder.path() / "Bob.ABC");
+  harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter);
+  SaveUntilWaiting();
+  ExpectBoxed({5, 16, 75, 20, 8, 18}, "Cannot write Bob.ABC : ", kErrorColour);
+  for (int y = 1; y <= 25; ++y) {
+    if (y >= 16 && y <= 21) continue;
+    EXPECT_EQ(harness.Text(1, y, 80), std::string(80, ' ')) << "row " << y;
+  }
+}
+
 TEST_F(SaveDialogue, AFolderThatTakesNoFileCanBeLeftWithoutSaving) {
   std::filesystem::create_directory(harness.folder.path() / "Bob.ABC");
   harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter).Press('x');
@@ -207,6 +238,19 @@ TEST_F(RaisedCharacterSave, ReplacingTheOldFileKeepsThePlayersLines) {
   SaveAs("BOB.ABC");
   EXPECT_EQ(harness.folder.Read("BOB.ABC"), Sheet() + kPlayerLines);
   EXPECT_EQ(FilesInFolder(), std::set<std::string>{"BOB.ABC"}) << "no temporary file remains";
+}
+
+// Raised from BOB.ABC, whose name would give Bob.ABC: the file it came from is offered, and
+// taking it replaces that file after the overwrite question.
+TEST_F(RaisedCharacterSave, TheFileItWasReadFromIsOfferedAndReplaced) {
+  harness.keys.Press(keys::kEnter).Press('y');
+  SaveUntilWaiting('R');
+  EXPECT_EQ(harness.Text(26, 12, 30), "Enter filename : BOB.ABC      ");
+
+  harness.keys.Press(keys::kEnter).Press('y').Press(keys::kEnter).Press('y');
+  EXPECT_EQ(Save(true, 'R'), "BOB.ABC");
+  EXPECT_EQ(harness.folder.Read("BOB.ABC"), Sheet() + kPlayerLines);
+  EXPECT_EQ(FilesInFolder(), std::set<std::string>{"BOB.ABC"});
 }
 
 TEST_F(RaisedCharacterSave, ANewFileGetsThePlayersLinesAndTheOldStaysAsItWas) {

@@ -9,19 +9,20 @@
 #include <vector>
 
 #include "common/screen/help_screens.h"
+#include "common/testing/kept_cells.h"
 #include "common/testing/random_key_run.h"
 #include "common/worlds/world_list.h"
 #include "korvath/alignment/alignment_step.h"
-#include "korvath/scores/assign_attributes.h"
-#include "korvath/rolling/choose_method.h"
-#include "korvath/scores/modify_attributes.h"
-#include "korvath/scores/placing_keys.h"
-#include "korvath/rolling/roll_values.h"
-#include "korvath/rolling/values_entry.h"
-#include "korvath/rolling/values_so_far.h"
 #include "korvath/classes/class_step.h"
 #include "korvath/derivation/level_entry.h"
 #include "korvath/races/race_step.h"
+#include "korvath/rolling/choose_method.h"
+#include "korvath/rolling/roll_values.h"
+#include "korvath/rolling/values_entry.h"
+#include "korvath/rolling/values_so_far.h"
+#include "korvath/scores/assign_attributes.h"
+#include "korvath/scores/modify_attributes.h"
+#include "korvath/scores/placing_keys.h"
 #include "korvath/sheet/save_dialogue.h"
 #include "korvath/sheet/sheet_test_characters.h"
 #include "korvath/sheet/summary_screen.h"
@@ -83,19 +84,33 @@ TEST(RandomKeys, MethodMenuFormFileDialoguesAndEnteredValues) {
             std::int16_t choice = 3;
             attributes::RolledValues values;
             bool entered = false;
-            attributes::ChooseMethod(c, {"-", world, sameWorld, 'P', race, classes}, method, choice,
+            // The method file questions keep their frames and prompts; only their fields and
+            // the boxes below them change.
+            testing_support::KeptCellsKeyboard kept(
+                c.screen, c.keyboard,
+                {{26, 10, "Enter filename : ", {{43, 10, 54, 10}, {1, 15, 80, 20}}},
+                 {22, 12, "Please enter filename :", {{46, 12, 57, 12}, {1, 18, 80, 23}}}});
+            attributes::ChooseMethod({c.screen, kept, c.scheme, c.random, c.files},
+                                     {"-", world, sameWorld, 'P', race, classes}, method, choice,
                                      values, entered);
           },
           kKorvathRuns);
     }
   }
+  // Only the six score fields change: the frame, the labels and the min/max panel stay.
   for (char mode : {'P', 'D'}) {
+    const int x = mode == 'D' ? 21 : 27;
+    const int fieldEnd = mode == 'D' ? 44 : 52;
     ExpectLeftUnderRandomKeys(
         [&](Harness&, const Context& c) {
+          testing_support::KeptCellsKeyboard kept(
+              c.screen, c.keyboard,
+              {{x + 2, 8, "Enter attributes : ", {{x + 17, 10, fieldEnd, 15}}}});
           const std::optional<races::RaceEntry> race = sheet::test_characters::MakeRace("Human");
           const std::vector<classes::ClassEntry> classes = {
               sheet::test_characters::MakeClass("Fighter", "Warrior", 1)};
-          attributes::EnterValues(c, mode, race, classes);
+          attributes::EnterValues({c.screen, kept, c.scheme, c.random, c.files}, mode, race,
+                                  classes);
         },
         kKorvathRuns);
   }
@@ -183,7 +198,15 @@ TEST(RandomKeys, SummaryAndSaveDialogue) {
       character.loadedFileName = mode == 'R' ? "ELWEN.DL" : "";
       h.folder.Write("ELWEN.DL", "old sheet\r\n\xC8\r\nnotes\r\n");
       sheet::ShowSummaryScreen(c, character);
-      sheet::SaveCharacter(c, character, mode == 'P', mode);
+      // The frames and prompts stay; only the fields and the boxes below the file name
+      // question change.
+      testing_support::KeptCellsKeyboard kept(
+          c.screen, c.keyboard,
+          {{12, 12, "Name : ", {{19, 12, 68, 12}}},
+           {31, 12, "Save character ? ", {}},
+           {26, 12, "Enter filename : ", {{43, 12, 54, 12}, {1, 16, 80, 21}}}});
+      sheet::SaveCharacter({c.screen, kept, c.scheme, c.random, c.files}, character, mode == 'P',
+                           mode);
     });
   }
 }
