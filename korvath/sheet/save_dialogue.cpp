@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/files/file_name.h"
+#include "common/files/found_name.h"
 #include "common/screen/edit_line.h"
 #include "common/screen/message_box.h"
 #include "korvath/sheet/character_sheet.h"
@@ -57,9 +58,12 @@ std::string AskFileName(const app::Context& context, std::string fileName) {
     if (fileName.empty()) continue;
     if (!files::IsNameInFolder(fileName)) {
       screen::ShowError(context, {22, 16, 58, 20, 25, 18}, files::kNotInFolderMessage);
-    } else if (MayWrite(context, fileName)) {
-      return fileName;
+      continue;
     }
+    // A file the folder holds in another letter case is that file, as on DOS: it is
+    // overwritten after the question rather than joined by a second one.
+    fileName = files::FoundName(context.files, fileName);
+    if (MayWrite(context, fileName)) return fileName;
   }
 }
 

@@ -164,6 +164,16 @@ TEST_F(SaveDialogue, OverwritesOnYes) {
   EXPECT_EQ(harness.folder.Read("Bob.ABC"), Sheet());
 }
 
+TEST_F(SaveDialogue, ANameTypedInAnotherLetterCaseIsTheFileOfTheFolder) {
+  harness.folder.Write("Bob.ABC", "old");
+  harness.keys.Type("Bob").Press(keys::kEnter).Press('y');
+  harness.keys.Press(keys::kEnd).Press(keys::kBackspace, 7).Type("bob.abc").Press(keys::kEnter);
+  harness.keys.Press('y');
+  EXPECT_EQ(Save(), "Bob.ABC");
+  EXPECT_EQ(harness.folder.Read("Bob.ABC"), Sheet());
+  EXPECT_EQ(FilesInFolder(), std::set<std::string>{"Bob.ABC"});
+}
+
 TEST_F(SaveDialogue, OnNoAsksAgainStartingFromTheNameJustEntered) {
   harness.folder.Write("Bob.ABC", "old");
   harness.keys.Type("Bob").Press(keys::kEnter).Press('y').Press(keys::kEnter).Press('n');
