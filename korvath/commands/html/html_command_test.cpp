@@ -67,6 +67,10 @@ TEST(HtmlCommand, EveryFormOfTheSheetGivesThePageOfTheCharacter) {
     EXPECT_EQ(PageOf(folder, "SHORT.MK", sheet::CharacterSheet(c, false)), expected);
     EXPECT_EQ(PageOf(folder, "UTF8.MK", text::InForm(longSheet, {.utf8 = true, .crlf = false})),
               expected);
+    // A Latin-1 letter the player wrote below a UTF-8 sheet changes nothing.
+    EXPECT_EQ(PageOf(folder, "NOTED.MK",
+                     text::InForm(longSheet, {.utf8 = true, .crlf = false}) + "caf\xE9\n"),
+              expected);
   }
 }
 
