@@ -11,11 +11,11 @@
 #include "common/files/file_root.h"
 #include "common/random/random_source.h"
 #include "common/terminal/run_on_terminal.h"
-#include "korvath/commands/random/random_run.h"
 #include "korvath/commands/check/check_command.h"
 #include "korvath/commands/html/html_command.h"
 #include "korvath/commands/init/default_data.h"
 #include "korvath/commands/init/init_command.h"
+#include "korvath/commands/random/random_run.h"
 #include "korvath/shell/command_line.h"
 #include "korvath/shell/main_loop.h"
 
@@ -73,8 +73,10 @@ int main(int argc, char** argv) {
   if (line.htmlSheet) {
     const html_command::HtmlCommandResult result = html_command::RunHtmlCommand(
         files::FileRoot(std::filesystem::current_path()), *line.htmlSheet, line.htmlOut);
-    (result.exitCode == 0 ? std::cout : std::cerr)
-        << (result.exitCode == 0 ? "" : "korvath: ") << result.message << "\n";
+    if (!result.message.empty()) {
+      (result.exitCode == 0 ? std::cout : std::cerr)
+          << (result.exitCode == 0 ? "" : "korvath: ") << result.message << "\n";
+    }
     return result.exitCode;
   }
   if (line.init) {

@@ -108,6 +108,13 @@ TEST(RunRandom, ExitCodesForMissingDataUnmetOptionsAndNoFolder) {
   run = RunIn(folder, Batch(folder.path()));
   EXPECT_EQ(run.code, 2);
   EXPECT_EQ(run.errors, "korvath: names.txt is missing in " + (folder.path() / "").string() + "\n");
+
+  // A file that is there but cannot be read is not called missing: the reason is given.
+  fs::create_symlink("names.txt", folder.path() / "names.txt");
+  run = RunIn(folder, Batch(folder.path()));
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.errors, "korvath: " + (folder.path() / "names.txt").string() +
+                            " cannot be read: Too many levels of symbolic links\n");
 }
 
 }  // namespace
