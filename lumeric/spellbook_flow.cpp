@@ -26,9 +26,8 @@ void DrawUpSpellbook(const app::Context& context, const SpellbookArguments& argu
   spells::ToggleSchools(context, schools);
   spells::SpellCatalogue catalogue = spells::ReadSpells(context, schools, sources, world);
   if (catalogue.spells.empty()) return;
-  const std::vector<spells::SpellEntry> old =
-      ReadOldSpellbook(context.files, arguments.fileName, arguments.update);
-  const spells::LevelCounts known = spells::MarkKnownSpells(catalogue.spells, old);
+  const OldSpellbook old = ReadOldSpellbook(context.files, arguments.fileName, arguments.update);
+  const spells::LevelCounts known = spells::MarkKnownSpells(catalogue.spells, old.spells);
   const spells::LevelCounts toChoose = spells::ChooseSpellCounts(context, 0, known);
   spells::PickRandomSpells(catalogue, toChoose, context.random);
   spells::SelectSpells(context, catalogue.spells);
@@ -36,7 +35,7 @@ void DrawUpSpellbook(const app::Context& context, const SpellbookArguments& argu
   const text::TextFileForm form =
       text::TextFilesSetting(context.files.ReadFile("korvath.ini").value_or(""));
   WriteSpellbook(context, arguments.fileName, arguments.overwrite, arguments.update,
-                 spells::KeepChosenSpells(std::move(catalogue.spells)), form);
+                 spells::KeepChosenSpells(std::move(catalogue.spells)), form, old.below);
 }
 
 }  // namespace lumeric

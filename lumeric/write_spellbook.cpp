@@ -45,8 +45,8 @@ std::string Refusal(const std::string& fileName) {
 
 std::string WriteSpellbook(const app::Context& context, std::string fileName, bool overwrite,
                            bool update, const std::vector<spells::SpellEntry>& spells,
-                           text::TextFileForm form) {
-  const std::string content = text::InForm(FormatSpellbook(spells), form);
+                           text::TextFileForm form, const std::string& below) {
+  const std::string content = text::InForm(FormatSpellbook(spells), form) + below;
   std::string entry;
   for (;;) {
     const std::string refusal = Refusal(fileName);
