@@ -24,7 +24,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.init = true;
     } else if (argument == "--html" || argument == "--out") {
       std::optional<std::string>& value = argument == "--html" ? line.htmlSheet : line.htmlOut;
-      if (i + 1 < own.size()) {
+      if (value) {
+        line.error = argument + " takes one file name";
+        ++i;
+      } else if (i + 1 < own.size()) {
         value = own[++i];
       } else {
         line.error = argument + " needs a file name";
@@ -41,6 +44,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     line.error = "--html cannot be combined with --check or --init";
   }
   if (line.htmlOut && !line.htmlSheet) line.error = "--out needs --html SHEET";
+  if (line.error.empty() && line.htmlSheet && !rest.empty()) {
+    line.error = "--html takes one sheet name, not also \"" + rest.front() + "\"";
+  }
   return line;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // korvath's command line: --help, --version, --seed N, --check [FOLDER], --init and
-// --html SHEET [--out FILE] are
-// taken out first; "NOINI" is
-// then tested on the first argument that remains.
+// --html SHEET [--out FILE] are taken out first; "NOINI" is then tested on the first
+// argument that remains. --html takes no other argument.
 
 #include <cstdint>
 #include <optional>

@@ -59,5 +59,19 @@ TEST(CommandLine, HtmlTakesASheetAndAnOptionalOut) {
   EXPECT_NE(UsageText().find("--html SHEET [--out FILE]"), std::string::npos);
 }
 
+// A second sheet name is refused rather than left unwritten without a word.
+TEST(CommandLine, HtmlRefusesASecondSheetOrOut) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--html", "A.MK", "B.MK"}, "--html takes one sheet name, not also \"B.MK\""},
+      {{"--html", "A.MK", "NOINI"}, "--html takes one sheet name, not also \"NOINI\""},
+      {{"--html", "A.MK", "--html", "B.MK"}, "--html takes one file name"},
+      {{"--html", "A.MK", "--out", "a.html", "--out", "b.html"}, "--out takes one file name"},
+  };
+  for (const auto& [arguments, error] : cases) {
+    EXPECT_EQ(ParseCommandLine(arguments).error, error) << arguments.back();
+  }
+  EXPECT_EQ(ParseCommandLine({"--html", "A.MK", "--out", "-"}).htmlOut, "-");
+}
+
 }  // namespace
 }  // namespace shell
