@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "common/files/descriptor.h"
+#include "common/files/file_identity.h"
 #include "common/files/file_root.h"
 
 namespace files {
@@ -45,6 +46,13 @@ std::string WriteThrough(const std::string& path, const std::string& content) {
 }
 
 }  // namespace
+
+bool IsStandardOutput(const std::string& path) {
+  if (path == kStandardOutputName) return true;
+  struct stat standardOutput {};
+  if (::fstat(STDOUT_FILENO, &standardOutput) != 0) return false;
+  return IsSameFile(path, {standardOutput.st_dev, standardOutput.st_ino});
+}
 
 std::string WriteOutputFile(const std::string& path, const std::string& content) {
   if (path == kStandardOutputName) return WriteWhole(STDOUT_FILENO, content);

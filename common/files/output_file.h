@@ -11,6 +11,10 @@ namespace files {
 // The name that stands for standard output after `--out`.
 constexpr std::string_view kStandardOutputName = "-";
 
+// True when `path` is "-" or reaches what standard output is (/dev/stdout, the terminal, the
+// pipe or the file it was sent to): a command then writes no summary after its output.
+bool IsStandardOutput(const std::string& path);
+
 // Writes the whole content where `path` leads: "-" to standard output; into a character
 // device or a pipe that is there (or a link to one), never replacing it; through the atomic
 // write of the file's folder for a new or a regular file (a link to a file is followed, so

@@ -78,6 +78,15 @@ TEST(WriteOutputFile, RefusesWhatCannotTakeAPageWithoutWaiting) {
   EXPECT_TRUE(fs::is_empty(folder.path() / "sub"));
 }
 
+TEST(IsStandardOutput, TakesTheDashAndWhatStandardOutputReaches) {
+  TempFolder folder;
+  folder.Write("page.html", "");
+  EXPECT_TRUE(IsStandardOutput("-"));
+  EXPECT_TRUE(IsStandardOutput("/dev/stdout"));
+  EXPECT_FALSE(IsStandardOutput((folder.path() / "page.html").string()));
+  EXPECT_FALSE(IsStandardOutput((folder.path() / "new.html").string()));
+}
+
 TEST(IsSameFile, EveryNameOfTheFileIsTheSameFile) {
   TempFolder folder;
   folder.Write("SHEET.MK", "sheet");

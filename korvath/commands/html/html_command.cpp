@@ -45,8 +45,7 @@ HtmlCommandResult RunHtmlCommand(const files::FileRoot& data, const std::string&
       outPath ? *outPath
               : (sheetFile.parent_path() / html_sheet::HtmlFileName(sheetFile.filename().string()))
                     .string();
-  const bool toStandardOutput = pagePath == files::kStandardOutputName;
-  if (!toStandardOutput && files::IsSameFile(pagePath, read.identity)) {
+  if (pagePath != files::kStandardOutputName && files::IsSameFile(pagePath, read.identity)) {
     return Failed(1, pagePath + ": is the character file itself, not written");
   }
   const batch::LoadedDataSet loaded = batch::LoadDataSet(data);
@@ -56,7 +55,7 @@ HtmlCommandResult RunHtmlCommand(const files::FileRoot& data, const std::string&
   const std::string reason =
       files::WriteOutputFile(pagePath, html_sheet::HtmlSheet(std::get<character::Character>(made)));
   if (!reason.empty()) return Failed(1, pagePath + ": " + reason);
-  return {0, toStandardOutput ? std::string() : "written: " + pagePath};
+  return {0, files::IsStandardOutput(pagePath) ? std::string() : "written: " + pagePath};
 }
 
 }  // namespace html_command

@@ -11,7 +11,8 @@ namespace html_command {
 
 struct HtmlCommandResult {
   int exitCode = 0;     // 0 written, 1 the sheet or the page failed, 2 a data file is missing
-  std::string message;  // the page written (none for standard output), or what failed and why
+  std::string message;  // the page written (none when it went to standard output), or what
+                        // failed and why
 };
 
 // Reads `sheetPath` (long or short form, CP437 or UTF-8), finds its world, race, classes,

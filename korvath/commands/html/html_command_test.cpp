@@ -168,7 +168,6 @@ TEST(HtmlCommand, AnOutputDeviceIsWrittenIntoNotReplaced) {
     const HtmlCommandResult result =
         RunHtmlCommand(ShippedData(), (folder.path() / "ARWEN.MK").string(), out);
     EXPECT_EQ(result.exitCode, 0) << result.message;
-    EXPECT_EQ(result.message, "written: " + out);
   }
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
   EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "null.html"));
