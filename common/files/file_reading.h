@@ -20,8 +20,8 @@ class FileError : public std::runtime_error {
 };
 
 // The most a file is read: 1 GiB, far above any real data set (the largest shipped data file
-// holds about 31 KB; a races.txt of a million races about 500 MB), still a size to hold in
-// memory. Its name is in every refusal.
+// holds about 31 KB; 1 GiB holds some 1.7 million races of the shipped races' size), still a
+// size to hold in memory. The figure is in every refusal.
 constexpr std::size_t kMostBytesRead = std::size_t{1} << 30;
 constexpr const char* kTooLarge = "is larger than 1 GiB";
 
