@@ -158,6 +158,9 @@ TEST_F(RunToolTest, RefusesAnInputThatIsNoRegularFileOrTooLarge) {
   std::filesystem::resize_file(folder.path() / "huge.txt", files::kMostBytesRead + 1);  // sparse
   EXPECT_EQ(Run({"huge.txt", "out.txt"}), 1);
   EXPECT_EQ(err.str(), "testtool: huge.txt: is larger than 1 GiB\n");
+  std::filesystem::create_symlink("loop.txt", folder.path() / "loop.txt");  // opened by no one
+  EXPECT_EQ(Run({"loop.txt", "out.txt"}), 1);
+  EXPECT_EQ(err.str(), "testtool: loop.txt: cannot be read: Too many levels of symbolic links\n");
   EXPECT_FALSE(folder.Exists("out.txt"));
 }
 
