@@ -28,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every spell and proficiency needs a line of its own.
     if (saved.spells.size() + saved.placeholders.weapons.size() > size) __builtin_trap();
   }
-  if (sheet::PlayerLinesAfterSheet(content).size() > 2 * size) __builtin_trap();
+  if (!content.ends_with(sheet::PlayerLinesAfterSheet(content))) __builtin_trap();
   return 0;
 }

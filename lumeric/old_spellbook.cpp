@@ -1,14 +1,15 @@
 #include "lumeric/old_spellbook.h"
 
-#include "lumeric/spellbook_file.h"
-
 namespace lumeric {
 
-std::vector<spells::SpellEntry> ReadOldSpellbook(const files::FileRoot& files,
-                                                 const std::string& fileName, bool update) {
+OldSpellbook ReadOldSpellbook(const files::FileRoot& files, const std::string& fileName,
+                              bool update) {
   if (!update) return {};
-  const std::optional<std::string> content = files.ReadFile(fileName);
-  return content ? ParseOldSpellbook(*content) : std::vector<spells::SpellEntry>{};
+  const files::FileReading reading = files.Read(fileName);
+  if (!reading.refusal.empty()) {
+    throw files::FileError(fileName, reading.refusal + "; the book is not updated");
+  }
+  return reading.content ? ParseOldSpellbook(*reading.content) : OldSpellbook{};
 }
 
 }  // namespace lumeric

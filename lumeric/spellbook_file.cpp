@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "common/text/box_codes.h"
-#include "common/text/line_reader.h"
+#include "common/text/framed_text.h"
 #include "common/text/number_text.h"
 
 namespace lumeric {
@@ -14,7 +14,7 @@ namespace box = text::box;
 constexpr std::size_t kNameWidth = 41;    // between the frame and the first divider
 constexpr std::size_t kLevelWidth = 7;    // between the two dividers
 constexpr std::size_t kSourceWidth = 26;  // between the second divider and the frame
-constexpr int kHeaderLines = 6;
+constexpr std::size_t kHeaderLines = 6;
 constexpr std::size_t kNameColumn = 3;  // columns 3 to 42
 constexpr std::size_t kNameLength = 40;
 constexpr std::size_t kLevelColumn = 47;
@@ -65,13 +65,11 @@ std::string FormatSpellbook(const std::vector<spells::SpellEntry>& spells) {
   return file;
 }
 
-std::vector<spells::SpellEntry> ParseOldSpellbook(const std::string& content) {
-  std::vector<spells::SpellEntry> old;
-  text::LineReader reader(content, text::kShortLine);
-  for (int skipped = 0; skipped < kHeaderLines; ++skipped) {
-    if (!reader.Next()) return old;
-  }
-  while (const std::optional<std::string> line = reader.Next()) {
+OldSpellbook ParseOldSpellbook(const std::string& content) {
+  text::FramedText framed = text::ReadFramedText(content);
+  OldSpellbook old{{}, std::move(framed.below)};
+  if (framed.lines.size() < kHeaderLines) return old;
+  for (auto line = framed.lines.begin() + kHeaderLines; line != framed.lines.end(); ++line) {
     std::string name =
         line->size() >= kNameColumn ? line->substr(kNameColumn - 1, kNameLength) : std::string();
     name.erase(name.find_last_not_of(' ') + 1);
@@ -82,7 +80,7 @@ std::vector<spells::SpellEntry> ParseOldSpellbook(const std::string& content) {
     spells::SpellEntry spell;
     spell.name = name;
     spell.level = static_cast<std::uint8_t>(level - '0');
-    old.push_back(spell);
+    old.spells.push_back(spell);
   }
   return old;
 }

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/text/text_file_form.h"
+
 namespace lumeric {
 namespace {
 
@@ -47,9 +49,9 @@ std::vector<std::pair<std::string, int>> NamesAndLevels(const std::vector<SpellE
 }
 
 TEST(ParseOldSpellbook, ReadsBackWhatTheWriterWrote) {
-  EXPECT_EQ(NamesAndLevels(ParseOldSpellbook(Fixture("three_spells.txt"))),
+  EXPECT_EQ(NamesAndLevels(ParseOldSpellbook(Fixture("three_spells.txt")).spells),
             NamesAndLevels(kThreeSpells));
-  EXPECT_TRUE(ParseOldSpellbook(Fixture("no_spells.txt")).empty());
+  EXPECT_TRUE(ParseOldSpellbook(Fixture("no_spells.txt")).spells.empty());
 }
 
 TEST(ParseOldSpellbook, OtherLayoutsByColumnPositions) {
@@ -60,10 +62,32 @@ TEST(ParseOldSpellbook, OtherLayoutsByColumnPositions) {
   const std::string blankName = "  " + std::string(40, ' ') + "    5\n";
   const std::string after = "  Fireball" + std::string(36, ' ') + "3\n";
   EXPECT_EQ(NamesAndLevels(ParseOldSpellbook(header + levelTwo + noDigit + shortLine + levelTwo +
-                                             blankName + after)),
+                                             blankName + after)
+                               .spells),
             (std::vector<std::pair<std::string, int>>{{"Sleep", 2}, {"Sleep", 2}}));
-  EXPECT_TRUE(ParseOldSpellbook("only\nfour\nheader\nlines\n").empty());
-  EXPECT_TRUE(ParseOldSpellbook("").empty());
+  EXPECT_TRUE(ParseOldSpellbook("only\nfour\nheader\nlines\n").spells.empty());
+  EXPECT_TRUE(ParseOldSpellbook("").spells.empty());
+}
+
+// The book's own frame tells its form: a Latin-1 line, UTF-8 notes or a byte 26 below a book
+// change nothing in what is read, and come back as the bytes below it; a byte 26 inside the
+// book ends nothing.
+TEST(ParseOldSpellbook, TheFrameTellsTheFormAndWhatIsBelowItIsKept) {
+  std::vector<SpellEntry> many;
+  for (int i = 1; i <= 24; ++i)
+    many.push_back(Spell("Spell " + std::to_string(i), i % 9 + 1, "X", i));
+  const std::string dos = FormatSpellbook(many);
+  std::string withCtrlZ = dos;
+  withCtrlZ[withCtrlZ.find("Spell 3 ") + 55] = '\x1A';  // among the blanks after a source
+  const std::string below[] = {"caf\xE9\r\n", "\xE2\x80\x99 \xE2\x80\x94 \xD0\x9F\n\x1A", ""};
+  for (const std::string& book :
+       {dos, withCtrlZ, text::InForm(dos, {true, false}), text::InForm(dos, {true, true})}) {
+    for (const std::string& added : below) {
+      const OldSpellbook old = ParseOldSpellbook(book + added);
+      EXPECT_EQ(NamesAndLevels(old.spells), NamesAndLevels(many)) << added;
+      EXPECT_EQ(old.below, added);
+    }
+  }
 }
 
 }  // namespace

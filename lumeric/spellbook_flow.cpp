@@ -30,9 +30,8 @@ void DrawUpSpellbook(const app::Context& context, const SpellbookArguments& argu
   // The book an update keeps may stand in the folder in another letter case.
   const std::string fileName =
       arguments.update ? files::FoundName(context.files, arguments.fileName) : arguments.fileName;
-  const std::vector<spells::SpellEntry> old =
-      ReadOldSpellbook(context.files, fileName, arguments.update);
-  const spells::LevelCounts known = spells::MarkKnownSpells(catalogue.spells, old);
+  const OldSpellbook old = ReadOldSpellbook(context.files, fileName, arguments.update);
+  const spells::LevelCounts known = spells::MarkKnownSpells(catalogue.spells, old.spells);
   const spells::LevelCounts toChoose = spells::ChooseSpellCounts(context, 0, known);
   spells::PickRandomSpells(catalogue, toChoose, context.random);
   spells::SelectSpells(context, catalogue.spells);
@@ -40,7 +39,7 @@ void DrawUpSpellbook(const app::Context& context, const SpellbookArguments& argu
   const text::TextFileForm form =
       text::TextFilesSetting(context.files.ReadFile("korvath.ini").value_or(""));
   WriteSpellbook(context, fileName, arguments.overwrite, arguments.update,
-                 spells::KeepChosenSpells(std::move(catalogue.spells)), form);
+                 spells::KeepChosenSpells(std::move(catalogue.spells)), form, old.below);
 }
 
 }  // namespace lumeric

@@ -1,8 +1,11 @@
 #include "lumeric/spellbook_flow.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "common/app/context.h"
@@ -92,6 +95,69 @@ TEST_F(LumericTest, AnUpdateFindsTheBookInAnotherLetterCase) {
   EXPECT_EQ(h.folder.Read("Book.Txt"), Fixture("three_spells.txt"));
   EXPECT_FALSE(h.folder.Exists("book.txt"));
   EXPECT_EQ(h.keys.remaining(), 0u);
+}
+
+// An update reads a UTF-8 book whatever the player wrote below it, and keeps those bytes
+// below the new book as they stand.
+TEST_F(LumericTest, AnUpdateReadsAUtf8BookAndKeepsWhatIsBelowIt) {
+  h.folder.Write("spells.txt", kMissile + kLong + kWall);
+  const std::string below = "Copied from Tarsis, caf\xE9\r\n\x1A\r\n\xD0\x9F\xD1\x80\xD0\xB8\r\n";
+  h.folder.Write("BOOK.TXT", text::InForm(Fixture("three_spells.txt"), {true, false}) + below);
+  h.keys.Press({kEnter, kEsc, kEsc}).Type("7").Press({kEnter, kEsc});
+  h.keys.Press(kEnter).Press(kEsc);  // Enter cannot drop "Magic Missile": it is an old spell
+  DrawUpSpellbook(h.context(), {.fileName = "BOOK.TXT", .update = true, .unusable = false});
+  EXPECT_EQ(h.folder.Read("BOOK.TXT"), Fixture("three_spells.txt") + below);
+  EXPECT_EQ(h.keys.remaining(), 0u);
+}
+
+// A book that is there but cannot be read is never replaced: the update stops with the
+// reason and writes nothing.
+TEST_F(LumericTest, AnUpdateOverABookItCannotReadWritesNothing) {
+  h.folder.Write("spells.txt", kMissile);
+  struct Refused {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* reason;
+  };
+  const Refused cases[] = {
+      {"a FIFO", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); },
+       "BOOK.TXT: is not a regular file; the book is not updated"},
+      {"a link to /dev/null",
+       [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/null", p); },
+       "BOOK.TXT: is not a regular file; the book is not updated"},
+      {"too large",
+       [](const std::filesystem::path& p) {
+         std::ofstream(p).put('x');
+         std::filesystem::resize_file(p, files::kMostBytesRead + 1);  // sparse
+       },
+       "BOOK.TXT: is larger than 1 GiB; the book is not updated"},
+      {"a link to itself",
+       [](const std::filesystem::path& p) { std::filesystem::create_symlink("BOOK.TXT", p); },
+       "BOOK.TXT: cannot be read: Too many levels of symbolic links; the book is not updated"},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness run;
+    for (const char* name : {"worlds.txt", "sources.txt", "schools.txt", "spells.txt"}) {
+      run.folder.Write(name, h.folder.Read(name));
+    }
+    const std::filesystem::path book = run.folder.path() / "BOOK.TXT";
+    c.make(book);
+    const auto before = std::filesystem::symlink_status(book).type();
+    run.keys.Press({kEnter, kEsc, kEsc});
+    try {
+      DrawUpSpellbook(run.context(), {.fileName = "BOOK.TXT", .update = true, .unusable = false});
+      ADD_FAILURE() << "the update went on";
+    } catch (const files::FileError& error) {
+      EXPECT_STREQ(error.what(), c.reason);
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(book).type(), before);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(run.folder.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names.size(), 5u) << "nothing written beside the book";
+  }
 }
 
 TEST_F(LumericTest, AnExistingBookIsAskedAboutAndAnotherNameTaken) {

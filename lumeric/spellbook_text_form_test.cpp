@@ -23,12 +23,12 @@ TEST(SpellbookTextForm, AUtf8BookReadsBackLikeTheCp437Book) {
   const std::vector<spells::SpellEntry> book = {
       Spell("Magic Missile", 1), Spell("\x92gis of \x90lan" + std::string(28, '\x82'), 3)};
   const std::string cp437 = FormatSpellbook(book);
-  const auto expected = ParseOldSpellbook(cp437);
+  const auto expected = ParseOldSpellbook(cp437).spells;
   ASSERT_EQ(expected.size(), 2u);
   for (const text::TextFileForm form : {text::TextFileForm{true, true}, {true, false}}) {
     const std::string utf8 = text::InForm(cp437, form);
     for (const std::string& file : {utf8, "\xEF\xBB\xBF" + utf8}) {
-      const auto read = ParseOldSpellbook(file);
+      const auto read = ParseOldSpellbook(file).spells;
       ASSERT_EQ(read.size(), expected.size());
       for (std::size_t i = 0; i < read.size(); ++i) {
         EXPECT_EQ(read[i].name, expected[i].name);

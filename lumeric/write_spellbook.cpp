@@ -36,8 +36,8 @@ void ShowFailure(const app::Context& context, const std::string& message) {
 
 std::string WriteSpellbook(const app::Context& context, std::string fileName, bool overwrite,
                            bool update, const std::vector<spells::SpellEntry>& spells,
-                           text::TextFileForm form) {
-  const std::string content = text::InForm(FormatSpellbook(spells), form);
+                           text::TextFileForm form, const std::string& below) {
+  const std::string content = text::InForm(FormatSpellbook(spells), form) + below;
   std::string entry;
   for (;;) {
     // The command line's rule, so that the book can be opened again with /u.

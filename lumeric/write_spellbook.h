@@ -13,9 +13,10 @@
 namespace lumeric {
 
 // Returns the name the book was written under. The file is written in `form` (CP437 with
-// CR LF unless korvath.ini asks for UTF-8).
+// CR LF unless korvath.ini asks for UTF-8), followed by `below` (the bytes the player wrote
+// below the book an update started from) as they stand.
 std::string WriteSpellbook(const app::Context& context, std::string fileName, bool overwrite,
                            bool update, const std::vector<spells::SpellEntry>& spells,
-                           text::TextFileForm form = {});
+                           text::TextFileForm form = {}, const std::string& below = {});
 
 }  // namespace lumeric

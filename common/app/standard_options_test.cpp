@@ -17,14 +17,20 @@ TEST(StandardOptions, TakesTheCommonOptionsAndKeepsTheRestInOrder) {
   EXPECT_EQ(options.error, "");
 }
 
-TEST(StandardOptions, SeedNeedsAWholeNumberThatFits) {
+// A seed that does not fit is refused with the range it must lie in; every 64-bit number fits.
+TEST(StandardOptions, SeedNeedsAWholeNumberThatFitsAndTheMessageGivesTheRange) {
   for (const Arguments& arguments :
        {Arguments{"--seed"}, Arguments{"--seed", "-1"}, Arguments{"--seed", "12a"},
-        Arguments{"--seed", "12345678901234567890"}, Arguments{"--seed", ""}}) {
-    EXPECT_EQ(TakeStandardOptions(arguments).error, "--seed needs a whole number")
-        << arguments.size();
+        Arguments{"--seed", "18446744073709551616"}, Arguments{"--seed", "10000000000000000000000"},
+        Arguments{"--seed", ""}}) {
+    EXPECT_EQ(TakeStandardOptions(arguments).error,
+              "--seed needs a whole number from 0 to 18446744073709551615")
+        << arguments.back();
   }
   EXPECT_EQ(TakeStandardOptions({"--seed", "1234567890123456789"}).seed, 1234567890123456789u);
+  EXPECT_EQ(TakeStandardOptions({"--seed", "10000000000000000000"}).seed, 10000000000000000000u);
+  EXPECT_EQ(TakeStandardOptions({"--seed", "18446744073709551615"}).seed, kLargestSeed);
+  EXPECT_EQ(TakeStandardOptions({"--seed", "000000000000000000000042"}).seed, 42u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/files/descriptor.h"
 #include "common/text/trim.h"
 
 namespace files {
@@ -16,49 +17,13 @@ namespace {
 constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 constexpr std::size_t kRandomPartLength = 6;  // mkstemp's XXXXXX
 
-// Closes a descriptor when it leaves scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 std::string Reason() {
   return std::strerror(errno);
 }
 
-// Reads at most `most` + 1 bytes, so that a file that grows past the limit shows it.
-std::string ReadUpTo(int fd, std::size_t most, const std::string& name) {
-  std::string content;
-  char buffer[65536];
-  while (content.size() <= most) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw FileError(name, Reason());
-    if (n == 0) break;
-    content.append(buffer, static_cast<std::size_t>(n));
-  }
-  return content;
-}
-
 std::string WriteAll(int fd, const std::string& content) {
-  std::size_t done = 0;
-  while (done < content.size()) {
-    ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return Reason();
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  const std::string failure = WriteWhole(fd, content);
+  if (!failure.empty()) return failure;
   return ::fsync(fd) == 0 ? std::string() : Reason();
 }
 
@@ -104,10 +69,6 @@ std::string TemporaryPrefix(const std::string& target) {
   return "." + target + ".korvath-save.";
 }
 
-void FileRoot::Refuse(const std::string& name, const std::string& reason) const {
-  if (notice_) notice_(text::UpperText(name) + " " + reason);
-}
-
 bool FileRoot::FileExists(const std::string& name) const {
   const std::string cut = name.substr(0, 12);
   if (cut.empty()) return false;
@@ -121,28 +82,17 @@ bool FileRoot::IsFolder(const std::string& name) const {
   return !name.empty() && ::stat(PathOf(name).c_str(), &found) == 0 && S_ISDIR(found.st_mode);
 }
 
+FileReading FileRoot::Read(const std::string& name) const {
+  if (name.empty()) return {};
+  return ReadRegularFile(PathOf(name), name);
+}
+
 std::optional<std::string> FileRoot::ReadFile(const std::string& name) const {
-  if (name.empty()) return std::nullopt;
-  // A FIFO opened without O_NONBLOCK would wait for a writer; a device is never read.
-  Descriptor fd(::open(PathOf(name).c_str(), kReadFlags));
-  if (fd.get() < 0) return std::nullopt;
-  struct stat found {};
-  if (::fstat(fd.get(), &found) != 0) throw FileError(name, Reason());
-  if (!S_ISREG(found.st_mode)) {
-    Refuse(name, S_ISDIR(found.st_mode) ? "is a folder, not a file !" : "is not a regular file !");
-    return std::nullopt;
+  FileReading reading = Read(name);
+  if (!reading.refusal.empty() && notice_) {
+    notice_(text::UpperText(name) + " " + reading.refusal + " !");
   }
-  const std::string tooLarge = "is larger than 16 MB !";
-  if (static_cast<std::uintmax_t>(found.st_size) > kMostBytesRead) {
-    Refuse(name, tooLarge);
-    return std::nullopt;
-  }
-  std::string content = ReadUpTo(fd.get(), kMostBytesRead, name);
-  if (content.size() > kMostBytesRead) {
-    Refuse(name, tooLarge);
-    return std::nullopt;
-  }
-  return content;
+  return std::move(reading.content);
 }
 
 std::string FileRoot::WriteFileAtomically(const std::string& name,

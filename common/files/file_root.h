@@ -2,28 +2,17 @@
 // All file access of the programs, rooted at one folder (the working folder, or a
 // temporary folder in tests). No operation goes through a shell.
 
-#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
+
+#include "common/files/file_reading.h"
 
 namespace files {
 
-// A run-time I/O error on a file that exists: reported after the terminal is restored.
-class FileError : public std::runtime_error {
- public:
-  FileError(const std::string& name, const std::string& reason)
-      : std::runtime_error(name + ": " + reason) {}
-};
-
-// The most a file is read: far above any data file, sheet or method file (the largest
-// shipped data file holds about 31 KB), small enough to hold in memory.
-constexpr std::size_t kMostBytesRead = 16 * 1024 * 1024;
-
-// Shown when a file that exists is not read (a FIFO, a device, a folder, too large): one
-// line naming the file and the reason.
+// Shown when a file that exists is not read (a FIFO, a device, a folder, too large, not
+// readable): one line naming the file and the reason.
 using RefusalNotice = std::function<void(const std::string& message)>;
 
 class FileRoot {
@@ -38,9 +27,11 @@ class FileRoot {
   bool FileExists(const std::string& name) const;
   // True when the name (not empty) names a folder.
   bool IsFolder(const std::string& name) const;
-  // The whole file as bytes; none when it does not exist, cannot be opened, or is refused:
-  // only a regular file of at most kMostBytesRead bytes is read, anything else is told to
-  // the refusal notice first. A read failure on an open file throws FileError.
+  // The whole file as bytes, or why a file that is there is not read (ReadRegularFile). A
+  // read failure on an open file throws FileError.
+  FileReading Read(const std::string& name) const;
+  // The whole file as bytes; none when it does not exist or is refused, a refusal told to
+  // the refusal notice first.
   std::optional<std::string> ReadFile(const std::string& name) const;
   // Writes the whole content to a temporary file of the program's own in the same folder,
   // syncs it, renames it over the target and syncs the folder. An existing target keeps
@@ -50,8 +41,6 @@ class FileRoot {
   std::filesystem::path PathOf(const std::string& name) const { return root_ / name; }
 
  private:
-  void Refuse(const std::string& name, const std::string& reason) const;
-
   std::filesystem::path root_;
   RefusalNotice notice_;
 };

@@ -146,11 +146,31 @@ TEST(FileRoot, AFileLargerThanTheLimitIsNotRead) {
   Told told(root);
   folder.Write("spells.txt", "");
   std::filesystem::resize_file(folder.path() / "spells.txt", kMostBytesRead + 1);  // sparse
+  // A data set far larger than any real one (the former limit of 16 MB and more) is read.
+  constexpr std::size_t kLarge = 16 * 1024 * 1024 + 1;
   folder.Write("classes.txt", "");
-  std::filesystem::resize_file(folder.path() / "classes.txt", kMostBytesRead);
+  std::filesystem::resize_file(folder.path() / "classes.txt", kLarge);
   EXPECT_EQ(root.ReadFile("spells.txt"), std::nullopt);
-  EXPECT_EQ(root.ReadFile("classes.txt")->size(), kMostBytesRead);
-  EXPECT_EQ(told.messages, std::vector<std::string>{"SPELLS.TXT is larger than 16 MB !"});
+  EXPECT_EQ(root.ReadFile("classes.txt")->size(), kLarge);
+  EXPECT_EQ(told.messages, std::vector<std::string>{"SPELLS.TXT is larger than 1 GiB !"});
+}
+
+// A file that is there but cannot be opened is told with the system's reason; only a file
+// that is not there reads as missing.
+TEST(FileRoot, AFileThatCannotBeOpenedIsToldWithTheReason) {
+  TempFolder folder;
+  FileRoot root(folder.path());
+  Told told(root);
+  // A link to itself: no open succeeds, not even root's.
+  std::filesystem::create_symlink("names.txt", folder.path() / "names.txt");
+  const FileReading reading = root.Read("names.txt");
+  EXPECT_EQ(reading.content, std::nullopt);
+  EXPECT_EQ(reading.refusal, "cannot be read: Too many levels of symbolic links");
+  EXPECT_EQ(root.Read("missing.txt").refusal, "");
+  EXPECT_EQ(root.Read("missing.txt/x").refusal, "");
+  EXPECT_EQ(root.ReadFile("names.txt"), std::nullopt);
+  EXPECT_EQ(told.messages, std::vector<std::string>{
+                               "NAMES.TXT cannot be read: Too many levels of symbolic links !"});
 }
 
 TEST(FileRoot, AFolderIsToldAndAMissingFileIsNot) {

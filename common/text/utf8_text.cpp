@@ -1,5 +1,6 @@
 #include "common/text/utf8_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -64,25 +65,18 @@ bool IsUtf8Text(std::string_view bytes) {
   return wide;
 }
 
-std::string Cp437FromFile(std::string_view bytes, const std::string& fileName,
+std::string Cp437FromUtf8(std::string_view bytes, const std::string& fileName,
                           Diagnostics* diagnostics) {
-  if (!IsUtf8Text(bytes)) return std::string(bytes);
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   std::string out;
   out.reserve(bytes.size());
   int line = 1;
   for (std::size_t pos = 0; pos < bytes.size();) {
     const auto decoded = DecodeAt(bytes, pos);
     if (!decoded) {
-      // Only a file with a byte-order mark gets here: it says UTF-8 but is not.
       Report(diagnostics, fileName, line, "byte that is not UTF-8: read as \"?\"");
       out += '?';
       ++pos;
       continue;
-    }
-    if (decoded->codePoint == 0x1A) {
-      out += bytes.substr(pos);  // Ctrl-Z ends the file; what follows is never read
-      break;
     }
     pos += decoded->length;
     if (decoded->codePoint < 0x80) {
@@ -98,6 +92,16 @@ std::string Cp437FromFile(std::string_view bytes, const std::string& fileName,
     }
   }
   return out;
+}
+
+std::string Cp437FromFile(std::string_view bytes, const std::string& fileName,
+                          Diagnostics* diagnostics) {
+  if (!IsUtf8Text(bytes)) return std::string(bytes);
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  // Ctrl-Z ends the file; what follows is never read, so it stays as it is.
+  const std::size_t end = std::min(bytes.find('\x1a'), bytes.size());
+  return Cp437FromUtf8(bytes.substr(0, end), fileName, diagnostics) +
+         std::string(bytes.substr(end));
 }
 
 std::string Cp437TextToUtf8(std::string_view bytes) {

@@ -19,6 +19,11 @@ bool IsUtf8Text(std::string_view bytes);
 std::string Cp437FromFile(std::string_view bytes, const std::string& fileName = {},
                           Diagnostics* diagnostics = nullptr);
 
+// UTF-8 text as CP437, every byte of it: a byte that is not UTF-8, or a character the code
+// page lacks, is read as "?" and reported with its line.
+std::string Cp437FromUtf8(std::string_view bytes, const std::string& fileName = {},
+                          Diagnostics* diagnostics = nullptr);
+
 // CP437 text as UTF-8; line ends and the other control codes (0-31, 127) stay as they are.
 std::string Cp437TextToUtf8(std::string_view bytes);
 

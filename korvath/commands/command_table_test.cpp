@@ -45,6 +45,7 @@ TEST(HtmlOptions, ASheetAndAnOptionalOutInEitherOrder) {
   EXPECT_EQ(out.sheet, "sheets/A.MK");
   EXPECT_EQ(out.out, "page.html");
   EXPECT_TRUE(out.error.empty());
+  EXPECT_EQ(html_command::ParseHtmlOptions({"--html", "A.MK", "--out", "-"}).out, "-");
   EXPECT_NE(UsageText().find("--html SHEET [--out FILE]"), std::string::npos);
 }
 
@@ -82,8 +83,8 @@ TEST(CommandTable, UsageErrorsAreRefusedByTheModeThatOwnsThemWithExitCode2) {
   };
   const std::vector<Case> cases{
       {{"--colour"}, "korvath: unknown option --colour"},
-      {{"--seed"}, "korvath: --seed needs a whole number"},
-      {{"--seed", "x1"}, "korvath: --seed needs a whole number"},
+      {{"--seed"}, "korvath: --seed needs a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "x1"}, "korvath: --seed needs a whole number from 0 to 18446744073709551615"},
       {{"--out", "page.html"}, "korvath: unknown option --out"},
       {{"--check", "--init"}, "korvath: unknown option --init for --check"},
       {{"--check", ".", "extra"}, "korvath: unexpected argument extra"},
@@ -92,7 +93,13 @@ TEST(CommandTable, UsageErrorsAreRefusedByTheModeThatOwnsThemWithExitCode2) {
       {{"--html"}, "korvath: --html needs a file name"},
       {{"--html", "A.MK", "--out"}, "korvath: --out needs a file name"},
       {{"--html", "A.MK", "--check"}, "korvath: unknown option --check for --html"},
-      {{"--html", "A.MK", "B.MK"}, "korvath: unexpected argument B.MK (--html takes one sheet)"},
+      {{"--html", "A.MK", "B.MK"}, "korvath: --html takes one sheet name, not also \"B.MK\""},
+      {{"--html", "A.MK", "NOINI"}, "korvath: --html takes one sheet name, not also \"NOINI\""},
+      {{"--html", "A.MK", "--html", "B.MK"}, "korvath: --html takes one file name"},
+      {{"--html", "A.MK", "--out", "a.html", "--out", "b.html"},
+       "korvath: --out takes one file name"},
+      {{"--seed", "18446744073709551616"},
+       "korvath: --seed needs a whole number from 0 to 18446744073709551615"},
       {{"--random", "--bogus"}, "korvath: unknown option --bogus for --random"},
       {{"--random", "--count"}, "korvath: --count needs a value"},
       {{"--random", "--count", "0"}, "korvath: --count needs a whole number from 1 to 100000"},

@@ -6,14 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "common/text/line_reader.h"
+#include "common/text/framed_text.h"
 #include "common/text/number.h"
 #include "common/text/trim.h"
 #include "korvath/loading/label_fields.h"
 #include "korvath/loading/proficiency_rows.h"
 #include "korvath/loading/spell_lines.h"
 #include "korvath/sheet/box_codes.h"
-#include "korvath/sheet/sheet_end.h"
 
 namespace loading {
 namespace {
@@ -28,13 +27,9 @@ class SheetLines {
   SheetLines(const std::string& content, const std::string& fileName,
              text::Diagnostics* diagnostics)
       : fileName_(fileName), diagnostics_(diagnostics) {
-    // Lines are read whole up to the reader's longest line, so that a class list or a
-    // proficiency row the sheet wrote wider than its frame is read in full.
-    text::LineReader reader(content, text::kLongLine, fileName, diagnostics);
-    while (std::optional<std::string> line = reader.Next()) {
-      if (sheet::IsSheetLastLine(*line)) break;
-      lines_.push_back(std::move(*line));
-    }
+    // Lines are read whole, so that a class list or a proficiency row the sheet wrote wider
+    // than its frame is read in full.
+    lines_ = text::ReadFramedText(content, fileName, diagnostics).lines;
   }
 
   // The next line; none after the last.

@@ -2,11 +2,10 @@
 
 #include <string_view>
 
-#include "common/text/line_reader.h"
+#include "common/text/framed_text.h"
 #include "common/text/number.h"
 #include "common/text/trim.h"
 #include "korvath/loading/label_fields.h"
-#include "korvath/sheet/sheet_end.h"
 
 namespace loading {
 namespace {
@@ -30,11 +29,9 @@ std::string_view LeadingNumber(std::string_view field) {
 }  // namespace
 
 std::int32_t ReadSheetExperience(const std::string& content) {
-  text::LineReader reader(content, text::kLongLine);
-  while (std::optional<std::string> line = reader.Next()) {
-    if (sheet::IsSheetLastLine(*line)) break;
-    if (!LabelStart(*line).starts_with("XP")) continue;
-    return text::ReadNumberOr(LeadingNumber(AfterColon(*line)), 0);
+  for (const std::string& line : text::ReadFramedText(content).lines) {
+    if (!LabelStart(line).starts_with("XP")) continue;
+    return text::ReadNumberOr(LeadingNumber(AfterColon(line)), 0);
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/text/cp437.h"
+#include "common/text/framed_text.h"
 #include "korvath/sheet/long_sheet.h"
 #include "korvath/sheet/sheet_test_characters.h"
 #include "korvath/sheet/short_sheet.h"
@@ -107,6 +108,33 @@ TEST(CharacterSheet, OnlyTheLastLineHoldsCode200AndSpellLevelsEndInColumn47) {
 TEST(CharacterSheet, FittingLongLinesAreExactly78Wide) {
   for (const std::string& line : LongSheetLines(test_characters::Multiclass())) {
     EXPECT_EQ(line.size(), 78u) << line;
+  }
+}
+
+// The last line of every sheet the writer produces is found, and no line before it is taken
+// for it, also with code 200 in the name, in a note and in a spell name.
+TEST(CharacterSheet, OnlyTheLastLineOfEverySheetIsAFramesLastLine) {
+  character::Character boxed = test_characters::Multiclass();
+  boxed.name = "\xC8lwen \xC8";
+  boxed.race->description.push_back("\xC8 Latin-1 letter in a note");
+  boxed.spells.push_back(test_characters::Spell("\xC8lan", 1, "\xC8", 1));
+  for (const character::Character& c :
+       {test_characters::Fighter(), test_characters::Multiclass(), test_characters::Psionicist(),
+        test_characters::DwarfFighterCleric(), boxed}) {
+    for (bool longSheet : {true, false}) {
+      const std::string bytes = CharacterSheet(c, longSheet);
+      std::size_t start = 0, lines = 0, ends = 0, lastEnd = 0;
+      for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos;
+           start = end + 2) {
+        ++lines;
+        if (text::IsFrameLastLine(std::string_view(bytes).substr(start, end - start))) {
+          ++ends;
+          lastEnd = lines;
+        }
+      }
+      EXPECT_EQ(ends, 1u) << c.name << (longSheet ? " long" : " short");
+      EXPECT_EQ(lastEnd, lines) << c.name << (longSheet ? " long" : " short");
+    }
   }
 }
 

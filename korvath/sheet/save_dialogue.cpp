@@ -74,8 +74,8 @@ std::string OfferedFileName(const Character& character, char mode) {
   return DefaultFileName(character.name, character.world.code);
 }
 
-// The lines the player added below the sheet of the file the character was raised from
-// (read as CP437 whichever form the old file was written in).
+// The bytes the player added below the sheet of the file the character was raised from,
+// exactly as they stand.
 std::string CarriedLines(const app::Context& context, const Character& character, char mode) {
   if (mode != 'R' || character.loadedFileName.empty()) return std::string();
   const std::optional<std::string> oldFile = context.files.ReadFile(character.loadedFileName);
@@ -95,8 +95,8 @@ std::optional<std::string> SaveCharacter(const app::Context& context, Character&
                                          bool longSheet, char mode, text::TextFileForm form) {
   AskName(context, character);
   if (!WantsToSave(context)) return std::nullopt;
-  const std::string content = text::InForm(
-      CharacterSheet(character, longSheet) + CarriedLines(context, character, mode), form);
+  const std::string content = text::InForm(CharacterSheet(character, longSheet), form) +
+                              CarriedLines(context, character, mode);
   std::string fileName = OfferedFileName(character, mode);
   // After a failure the save question comes again, so a folder that takes no file
   // cannot hold the user in the dialogue.

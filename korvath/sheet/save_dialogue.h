@@ -19,8 +19,8 @@ namespace sheet {
 // (CP437 with CR LF unless the settings ask for UTF-8). Returns the name of the file
 // written; none when nothing was saved.
 std::optional<std::string> SaveCharacter(const app::Context& context,
-                                         character::Character& character, bool longSheet,
-                                         char mode, text::TextFileForm form = {});
+                                         character::Character& character, bool longSheet, char mode,
+                                         text::TextFileForm form = {});
 // The box "Cannot write NAME : reason" (cut to the box), and any key.
 void ShowWriteFailure(const app::Context& context, const std::string& fileName,
                       const std::string& reason);

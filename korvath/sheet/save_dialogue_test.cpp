@@ -295,10 +295,11 @@ TEST_F(RaisedCharacterSave, WritesTheSheetAndThePlayersLinesInUtf8WhenAsked) {
             text::InForm(cp437, {false, false}));
 }
 
-TEST_F(RaisedCharacterSave, AUtf8OldSheetWrittenBackInTheDosForm) {
+// The sheet takes the form the settings ask for; the player's lines keep their own bytes.
+TEST_F(RaisedCharacterSave, AUtf8OldSheetWrittenBackInTheDosFormKeepsThePlayersBytes) {
   harness.folder.Write("BOB.ABC", "Name       : Bob\r\n\xE2\x95\x9A\r\nCaf\xC3\xA9 owed\r\n");
   SaveAs("BOB.ABC");
-  EXPECT_EQ(harness.folder.Read("BOB.ABC"), Sheet() + "Caf\x82 owed\r\n");
+  EXPECT_EQ(harness.folder.Read("BOB.ABC"), Sheet() + "Caf\xC3\xA9 owed\r\n");
 }
 
 TEST_F(RaisedCharacterSave, NoToSavingLeavesTheOldFileUntouched) {

@@ -1,12 +1,7 @@
 #include "korvath/sheet/save_rules.h"
 
-#include <optional>
-#include <vector>
-
-#include "common/text/line_reader.h"
+#include "common/text/framed_text.h"
 #include "common/text/trim.h"
-#include "korvath/sheet/character_sheet.h"
-#include "korvath/sheet/sheet_end.h"
 
 namespace sheet {
 namespace {
@@ -35,14 +30,7 @@ std::string DefaultFileName(std::string_view name, std::string_view worldCode) {
 }
 
 std::string PlayerLinesAfterSheet(const std::string& oldFile) {
-  // Lines are taken whole: a player's line is carried over however long it is.
-  text::LineReader reader(oldFile, std::string::npos);
-  while (std::optional<std::string> line = reader.Next()) {
-    if (IsSheetLastLine(*line)) break;
-  }
-  std::vector<std::string> carried;
-  while (std::optional<std::string> line = reader.Next()) carried.push_back(*line);
-  return WithLineEnds(carried);
+  return text::ReadFramedText(oldFile).below;
 }
 
 }  // namespace sheet

@@ -11,8 +11,8 @@ namespace sheet {
 std::string CapitalisedName(std::string_view name);
 // Up to eight letters and digits of the name, as typed, then "." and the world's code.
 std::string DefaultFileName(std::string_view name, std::string_view worldCode);
-// The lines that follow the sheet's last line (IsSheetLastLine) in an old character file,
-// each ended by CR LF; nothing when the file holds no such line.
+// Every byte after the sheet's last line (text::IsFrameLastLine) in an old character file,
+// exactly as it stands; nothing when the file holds no such line.
 std::string PlayerLinesAfterSheet(const std::string& oldFile);
 
 }  // namespace sheet

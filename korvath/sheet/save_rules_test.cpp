@@ -60,14 +60,22 @@ TEST(PlayerLinesAfterSheet, CarriesNothingFromAFileWithoutASheetEnd) {
   EXPECT_EQ(PlayerLinesAfterSheet(""), "");
 }
 
-TEST(PlayerLinesAfterSheet, WritesCrLfEndsAndKeepsLongLinesWhole) {
+// What follows the sheet is the player's: line ends, long lines, a byte 26 (which DOS copies
+// write) and the notes after it, UTF-8 and Latin-1 letters all come back as they stand.
+TEST(PlayerLinesAfterSheet, KeepsEveryByteAsItStands) {
   const std::string longLine(300, 'x');
-  const std::string old = "\xC8\n" + longLine + "\nlast without end";
-  EXPECT_EQ(PlayerLinesAfterSheet(old), longLine + "\r\nlast without end\r\n");
-}
-
-TEST(PlayerLinesAfterSheet, EndsAtCtrlZ) {
-  EXPECT_EQ(PlayerLinesAfterSheet("\xC8\r\nnote\r\n\x1A"), "note\r\n");
+  const std::string cases[] = {
+      longLine + "\nlast without end",
+      "note\r\n\x1A",
+      "before\r\n\x1A\r\nafter Ctrl-Z\r\n\x1A",
+      "\xC8\x98tefan\xE2\x80\x99s pony \xE2\x80\x94 "
+      "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\n",
+      "caf\xE9 in Latin-1\r\n\x00\xFF\r",
+  };
+  for (const std::string& added : cases) {
+    EXPECT_EQ(PlayerLinesAfterSheet("Name : Bob\r\n\xC8\r\n" + added), added);
+    EXPECT_EQ(PlayerLinesAfterSheet("Name : Bob\n\xE2\x95\x9A\n" + added), added);
+  }
 }
 
 }  // namespace

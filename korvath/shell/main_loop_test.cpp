@@ -9,6 +9,7 @@
 #include "common/random/random_source.h"
 #include "common/screen/keyboard.h"
 #include "common/testing/harness.h"
+#include "common/text/text_file_form.h"
 #include "korvath/sheet/character_sheet.h"
 #include "korvath/sheet/sheet_test_characters.h"
 
@@ -388,12 +389,14 @@ int GainedHitPoints(std::uint64_t seed) {
 // The player's lines after the saved sheet, which the loader must not read.
 constexpr const char* kPlayersLines = "Bought a horse in Tarsis.\r\nSpells :\r\n\r\nWish  9\r\n";
 
-// Raises the saved fighter/mage/thief of "ElwenSwi.MK" with 30000 experience, leaves the new
-// slots unspent, spends the new thieving points, answers the spellbook question (on "Y" the
-// spell step's screens are passed with Esc) and saves over the old file.
-void ScriptRaise(Harness& h, char spellbookAnswer) {
-  h.folder.Write("ElwenSwi.MK",
-                 sheet::CharacterSheet(SavedFighterMageThief(), true) + kPlayersLines);
+// Raises the saved fighter/mage/thief of "ElwenSwi.MK" (the long sheet and the player's lines,
+// unless another old file is given) with 30000 experience, leaves the new slots unspent,
+// spends the new thieving points, answers the spellbook question (on "Y" the spell step's
+// screens are passed with Esc) and saves over the old file.
+void ScriptRaise(Harness& h, char spellbookAnswer,
+                 const std::string& oldFile = sheet::CharacterSheet(SavedFighterMageThief(), true) +
+                                              kPlayersLines) {
+  h.folder.Write("ElwenSwi.MK", oldFile);
   h.keys.Press({kDown, kDown, kEnter});  // Raise level
   h.keys.Type("ElwenSwi.MK\r");          // the file
   h.keys.Type("30000\r");                // 10000 for each class
@@ -479,6 +482,40 @@ TEST_F(MainLoopTest, RaiseLevelKeepsTheOldSpellsInANewSpellbook) {
                            [&](const std::string& line) { return line.starts_with(old); }),
               spellLines.end())
         << old;
+  }
+}
+
+// However the old sheet was saved and whatever the player wrote below it, the sheet is read
+// whole and the player's bytes come back after the new sheet exactly as they stood: a Latin-1
+// letter below a UTF-8 sheet, UTF-8 below a DOS sheet, a byte 26 and the notes after it.
+TEST_F(MainLoopTest, RaiseLevelReadsEveryFormOfSheetAndKeepsThePlayersBytes) {
+  const std::string dosSheet = sheet::CharacterSheet(SavedFighterMageThief(), true);
+  const std::string utf8Sheet = text::InForm(dosSheet, {.utf8 = true, .crlf = false});
+  const std::string notes[] = {
+      "Bought a caf\xE9 in Tarsis.\n",
+      "\xC8\x98tefan\xE2\x80\x99s pony \xE2\x80\x94 "
+      "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\r\n",
+      "Owes 5 gp\r\n\x1A\r\nSpells :\r\nWish  9\r\n\x1A",
+  };
+  for (const std::string& oldSheet : {dosSheet, utf8Sheet}) {
+    for (const std::string& added : notes) {
+      SCOPED_TRACE(added);
+      Harness run{7};
+      CopyDataSet(run.folder);
+      ScriptRaise(run, 'N', oldSheet + added);
+      RunKorvath(run.context(), false);
+      EXPECT_EQ(run.keys.remaining(), 0u);
+      EXPECT_FALSE(run.keys.FirstReadShowing("Select world : "));
+      EXPECT_TRUE(run.keys.FirstReadShowing("Remaining Slots :  7"));
+      EXPECT_TRUE(run.keys.FirstReadShowing("Points left       : 60"));
+      const std::string written = run.folder.Read("ElwenSwi.MK");
+      ASSERT_TRUE(written.ends_with(added));
+      const std::vector<std::string> lines =
+          SheetLines(written.substr(0, written.size() - added.size()));
+      ExpectStart(lines[6], "\xBA  Class(es)    : Fighter(4),Mage(4),Thief(5)");
+      EXPECT_NE(written.find("\xBA  1 Sword, Long "), std::string::npos);
+      EXPECT_NE(written.find("\xBA  Pick Pockets      :  60"), std::string::npos);
+    }
   }
 }
 

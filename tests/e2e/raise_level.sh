@@ -2,13 +2,15 @@
 # korvath makes a character in Player mode with real key presses, the player adds lines below
 # the saved sheet, and a second run raises the character in Raise level mode: the file is read
 # back, the new experience gives new levels and thieving points, and the sheet is saved again
-# under its own name with the player's lines kept below it.
+# under its own name with the player's lines kept below it byte for byte.
 # Usage: raise_level.sh <korvath binary> <data folder>
 source "$(dirname "$0")/tmux_session.sh"
 KORVATH=$1
 DATA=$2
 SHEET_NAME="Thorinoa.MK"
-PLAYERS_LINES=$'Found the axe of Durin in the old mine.\r\nSpells :\r\n\r\nOwes Balin 5 gp\r\n'
+# Four lines of any bytes: Latin-1, a label the loader must not read, a Ctrl-Z (which DOS
+# copies write) with a note after it, UTF-8 (a first letter whose UTF-8 begins with code 200).
+PLAYERS_LINES=$'Found the axe of Durin in the old caf\xe9.\r\nSpells :\r\n\x1a\r\n\xc8\x98tefan\xe2\x80\x99s pony \xe2\x80\x94 \xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82, owes Balin 5 gp\r\n'
 
 write_settings() {
   printf '%s\r\n' "WORLD=MK" "ROLLING METHOD=ENTER" "SAVEFILE=SHORT" >"$SCRATCH/data/korvath.ini"
@@ -154,7 +156,9 @@ check_raised_sheet() {
   for skill in "Pick Pockets      :  95" "Open Locks        :  95" "Find/Remove Traps :  50"; do
     grep -aq "^$skill" "$sheet" || fail "the raised sheet lacks \"$skill\""
   done
-  cmp -s <(tail -c ${#PLAYERS_LINES} "$sheet") <(printf '%s' "$PLAYERS_LINES") ||
+  local bytes
+  bytes=$(printf '%s' "$PLAYERS_LINES" | wc -c)
+  cmp -s <(tail -c "$bytes" "$sheet") <(printf '%s' "$PLAYERS_LINES") ||
     fail "the player's lines are not kept: $(tail -n 4 "$sheet")"
   local last_sheet_line
   last_sheet_line=$(($(grep -ac '' "$sheet") - 4))

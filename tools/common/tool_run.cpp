@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "common/files/file_identity.h"
+#include "common/files/output_file.h"
 #include "tools/common/input_file.h"
 #include "tools/common/tool_command_line.h"
 
@@ -44,7 +46,7 @@ int Convert(const Tool& tool, const std::string& inputName, const std::string& o
             const Console& console, const files::FileRoot& folder) {
   const InputFile input = ReadInputFile(folder.PathOf(inputName));
   if (!input.failure.empty()) return ReportFileFailure(tool, console, inputName, input.failure);
-  if (IsSameFile(folder.PathOf(outputName), input)) {
+  if (files::IsSameFile(folder.PathOf(outputName), input.identity)) {
     ShowRefusal(console, kSameFile);
     return 0;
   }
@@ -53,7 +55,8 @@ int Convert(const Tool& tool, const std::string& inputName, const std::string& o
     ShowRefusal(console, conversion.refusal);
     return 0;
   }
-  const std::string failure = folder.WriteFileAtomically(outputName, conversion.output);
+  const std::string failure =
+      files::WriteOutputFile(folder.PathOf(outputName).string(), conversion.output);
   return failure.empty() ? 0 : ReportFileFailure(tool, console, outputName, failure);
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "common/files/file_reading.h"
 #include "common/testing/harness.h"
 
 namespace tools {
@@ -121,6 +122,19 @@ TEST_F(RunToolTest, RefusesTwoNamesOfOneFileAndLeavesTheInputUnchanged) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"hard.txt", "link.txt", "races.txt", "sub"}));
 }
 
+// An output device, or a link to one, is written into, never replaced by a regular file.
+TEST_F(RunToolTest, AnOutputDeviceIsWrittenIntoNotReplaced) {
+  folder.Write("in.txt", "abc");
+  std::filesystem::create_symlink("/dev/null", folder.path() / "null.txt");
+  for (const char* output : {"/dev/null", "null.txt"}) {
+    EXPECT_EQ(Run({"in.txt", output}), 0) << output;
+    EXPECT_EQ(err.str(), "");
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "null.txt"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"in.txt", "null.txt"}));
+}
+
 TEST_F(RunToolTest, ReportsAMissingOrUnreadableInputWithItsNameAndReason) {
   folder.Write("out.txt", "old");
   EXPECT_EQ(Run({"missing.txt", "out.txt"}), 1);
@@ -128,7 +142,7 @@ TEST_F(RunToolTest, ReportsAMissingOrUnreadableInputWithItsNameAndReason) {
   EXPECT_EQ(out.str(), "");
   std::filesystem::create_directory(folder.path() / "folder");
   EXPECT_EQ(Run({"folder", "out.txt"}), 1);
-  EXPECT_EQ(err.str(), "testtool: folder: Is a directory\n");
+  EXPECT_EQ(err.str(), "testtool: folder: is a folder, not a file\n");
   EXPECT_EQ(folder.Read("out.txt"), "old");
   EXPECT_EQ(Names(), (std::vector<std::string>{"folder", "out.txt"}));
 }
@@ -137,12 +151,16 @@ TEST_F(RunToolTest, RefusesAnInputThatIsNoRegularFileOrTooLarge) {
   // A FIFO without a writer would block a plain open; a device could never end.
   ASSERT_EQ(::mkfifo((folder.path() / "fifo").c_str(), 0600), 0);
   EXPECT_EQ(Run({"fifo", "out.txt"}), 1);
-  EXPECT_EQ(err.str(), "testtool: fifo: not a regular file\n");
+  EXPECT_EQ(err.str(), "testtool: fifo: is not a regular file\n");
   EXPECT_EQ(Run({"/dev/zero", "out.txt"}), 1);
-  EXPECT_EQ(err.str(), "testtool: /dev/zero: not a regular file\n");
-  folder.Write("huge.txt", std::string(16 * 1024 * 1024 + 1, 'x'));
+  EXPECT_EQ(err.str(), "testtool: /dev/zero: is not a regular file\n");
+  folder.Write("huge.txt", "");
+  std::filesystem::resize_file(folder.path() / "huge.txt", files::kMostBytesRead + 1);  // sparse
   EXPECT_EQ(Run({"huge.txt", "out.txt"}), 1);
-  EXPECT_EQ(err.str(), "testtool: huge.txt: larger than 16 MB\n");
+  EXPECT_EQ(err.str(), "testtool: huge.txt: is larger than 1 GiB\n");
+  std::filesystem::create_symlink("loop.txt", folder.path() / "loop.txt");  // opened by no one
+  EXPECT_EQ(Run({"loop.txt", "out.txt"}), 1);
+  EXPECT_EQ(err.str(), "testtool: loop.txt: cannot be read: Too many levels of symbolic links\n");
   EXPECT_FALSE(folder.Exists("out.txt"));
 }
 
@@ -151,7 +169,7 @@ TEST_F(RunToolTest, ReportsAnUnreadableInput) {
   folder.Write("in.txt", "abc");
   std::filesystem::permissions(folder.path() / "in.txt", std::filesystem::perms::none);
   EXPECT_EQ(Run({"in.txt", "out.txt"}), 1);
-  EXPECT_EQ(err.str(), "testtool: in.txt: Permission denied\n");
+  EXPECT_EQ(err.str(), "testtool: in.txt: cannot be read: Permission denied\n");
   EXPECT_FALSE(folder.Exists("out.txt"));
 }
 
@@ -162,7 +180,7 @@ TEST_F(RunToolTest, ReportsAnOutputThatCannotBeWrittenAndLeavesNoPartOfIt) {
   std::filesystem::create_directory(folder.path() / "taken");
   folder.Write("taken/keep.txt", "kept");
   EXPECT_EQ(Run({"in.txt", "taken"}), 1);
-  EXPECT_EQ(err.str(), "testtool: taken: Is a directory\n");
+  EXPECT_EQ(err.str(), "testtool: taken: is a folder, not a file\n");
   EXPECT_EQ(folder.Read("taken/keep.txt"), "kept");
   EXPECT_EQ(Names(), (std::vector<std::string>{"in.txt", "taken"}));
 }

@@ -11,8 +11,8 @@
 #include "common/random/random_source.h"
 #include "common/testing/harness.h"
 #include "common/text/text_file_form.h"
-#include "korvath/commands/shared/data_set.h"
 #include "korvath/commands/random/random_character.h"
+#include "korvath/commands/shared/data_set.h"
 #include "korvath/html_sheet/html_sheet.h"
 #include "korvath/sheet/character_sheet.h"
 
@@ -20,6 +20,7 @@ namespace html_command {
 namespace {
 
 using character::Character;
+namespace fs = std::filesystem;
 
 const files::FileRoot& ShippedData() {
   static const files::FileRoot data(KORVATH_DATA_DIR);
@@ -67,6 +68,10 @@ TEST(HtmlCommand, EveryFormOfTheSheetGivesThePageOfTheCharacter) {
     EXPECT_EQ(PageOf(folder, "SHORT.MK", sheet::CharacterSheet(c, false)), expected);
     EXPECT_EQ(PageOf(folder, "UTF8.MK", text::InForm(longSheet, {.utf8 = true, .crlf = false})),
               expected);
+    // A Latin-1 letter the player wrote below a UTF-8 sheet changes nothing.
+    EXPECT_EQ(PageOf(folder, "NOTED.MK",
+                     text::InForm(longSheet, {.utf8 = true, .crlf = false}) + "caf\xE9\n"),
+              expected);
   }
 }
 
@@ -99,7 +104,7 @@ TEST(HtmlCommand, FailuresNameTheFileAndTheReason) {
   const std::string sheetText = sheet::CharacterSheet(c, true);
   const std::vector<FailureCase> cases = {
       {"missing sheet", "GONE.MK", "-", "", "GONE.MK: no such file", 1},
-      {"a folder", "SUB", "", "", "SUB: not a regular file", 1},
+      {"a folder", "SUB", "", "", "SUB: is a folder, not a file", 1},
       {"not a sheet", "NOTES.TXT", "just some notes\r\n", "", "lacks the \"Name\" line", 1},
       {"unknown race", "LIZ.MK", sheet::CharacterSheet(unknownRace, true), "",
        "the race \"Lizardfolk\" is not in the world MK", 1},
@@ -125,6 +130,47 @@ TEST(HtmlCommand, FailuresNameTheFileAndTheReason) {
         << result.message;
     EXPECT_FALSE(folder.Exists(fc.sheetName + ".html"));
   }
+}
+
+// An output that reaches the character file itself is refused, whatever name leads there,
+// and the sheet stays as it was.
+TEST(HtmlCommand, AnOutputThatIsTheSheetItselfIsRefused) {
+  const testing_support::TempFolder folder;
+  const std::string sheetText = sheet::CharacterSheet(MultiClassCharacter(7), true);
+  folder.Write("ARWEN.MK", sheetText);
+  std::filesystem::create_symlink("ARWEN.MK", folder.path() / "link.MK");
+  std::filesystem::create_hard_link(folder.path() / "ARWEN.MK", folder.path() / "hard.MK");
+  const std::string sheetPath = (folder.path() / "ARWEN.MK").string();
+  const fs::path inside = folder.path();
+  for (const std::string& out :
+       {sheetPath, (inside / "." / "ARWEN.MK").string(), (inside / "link.MK").string(),
+        (inside / "hard.MK").string(), (inside / ".." / inside.filename() / "ARWEN.MK").string()}) {
+    const HtmlCommandResult result = RunHtmlCommand(ShippedData(), sheetPath, out);
+    EXPECT_EQ(result.exitCode, 1) << out;
+    EXPECT_EQ(result.message, out + ": is the character file itself, not written");
+    EXPECT_EQ(folder.Read("ARWEN.MK"), sheetText);
+  }
+  // The sheet named through a link, the page asked for over the file the link reaches.
+  const HtmlCommandResult result =
+      RunHtmlCommand(ShippedData(), (inside / "link.MK").string(), sheetPath);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(inside / "link.MK"));
+  EXPECT_EQ(folder.Read("ARWEN.MK"), sheetText);
+}
+
+// A device is written into and stays the device.
+TEST(HtmlCommand, AnOutputDeviceIsWrittenIntoNotReplaced) {
+  const testing_support::TempFolder folder;
+  folder.Write("ARWEN.MK", sheet::CharacterSheet(MultiClassCharacter(8), false));
+  std::filesystem::create_symlink("/dev/null", folder.path() / "null.html");
+  for (const std::string& out :
+       {std::string("/dev/null"), (folder.path() / "null.html").string()}) {
+    const HtmlCommandResult result =
+        RunHtmlCommand(ShippedData(), (folder.path() / "ARWEN.MK").string(), out);
+    EXPECT_EQ(result.exitCode, 0) << result.message;
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "null.html"));
 }
 
 TEST(HtmlCommand, AMissingDataFileIsReportedApart) {

@@ -13,7 +13,10 @@ HtmlOptions ParseHtmlOptions(const std::vector<std::string>& arguments) {
     const std::string& argument = own[i];
     if (argument == "--html" || argument == "--out") {
       std::optional<std::string>& value = argument == "--html" ? sheet : options.out;
-      if (i + 1 < own.size()) {
+      if (value) {
+        options.error = argument + " takes one file name";
+        ++i;
+      } else if (i + 1 < own.size()) {
         value = own[++i];
       } else {
         options.error = argument + " needs a file name";
@@ -22,7 +25,7 @@ HtmlOptions ParseHtmlOptions(const std::vector<std::string>& arguments) {
       options.error = "unknown option " + argument + " for --html";
     } else {
       // One sheet per run: a second name would otherwise be ignored without a word.
-      options.error = "unexpected argument " + argument + " (--html takes one sheet)";
+      options.error = "--html takes one sheet name, not also \"" + argument + "\"";
     }
   }
   if (sheet) options.sheet = *sheet;

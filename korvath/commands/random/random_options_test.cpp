@@ -49,7 +49,7 @@ TEST(ParseRandomOptions, ErrorsNameTheOption) {
       {{"--xp", "-5"}, "--xp needs a whole number from 0 to 99999999"},
       {{"--method", "7"}, "--method needs a whole number from 1 to 6"},
       {{"--level", "3", "--xp", "100"}, "--level and --xp exclude each other"},
-      {{"--seed", "q"}, "--seed needs a whole number"},
+      {{"--seed", "q"}, "--seed needs a whole number from 0 to 18446744073709551615"},
       {{"--colour"}, "unknown option --colour for --random"},
       {{"NOINI"}, "unknown option NOINI for --random"},
   };

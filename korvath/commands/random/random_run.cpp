@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::size_t kBaseLength = 8;
 constexpr int kProgressFrom = 50;  // smaller batches end before progress would help
+constexpr const char* kNamelessName = "Nameless";
 
 bool Taken(const files::FileRoot& folder, const std::string& name) {
   std::error_code ignored;
@@ -35,11 +36,17 @@ std::vector<CompanionName> Companions(const RandomOptions& options) {
   return companions;
 }
 
+// The sheet's default name; a name without an ASCII letter or digit gives a visible one
+// instead of a hidden ".MK".
+std::string SheetName(const character::Character& character) {
+  const std::string name = sheet::DefaultFileName(character.name, character.world.code);
+  return name.starts_with('.') ? sheet::DefaultFileName(kNamelessName, character.world.code) : name;
+}
+
 // Writes one character's files; the system's reason when one cannot be written.
 std::string WriteCharacter(const files::FileRoot& folder, const character::Character& character,
                            const RandomOptions& options, std::string& fileName) {
-  fileName = FreeFileName(folder, sheet::DefaultFileName(character.name, character.world.code),
-                          Companions(options));
+  fileName = FreeFileName(folder, SheetName(character), Companions(options));
   std::string failure =
       folder.WriteFileAtomically(fileName, sheet::CharacterSheet(character, !options.shortSheet));
   if (failure.empty() && options.json) {

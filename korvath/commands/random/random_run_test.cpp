@@ -108,6 +108,31 @@ TEST(RunRandom, ExitCodesForMissingDataUnmetOptionsAndNoFolder) {
   run = RunIn(folder, Batch(folder.path()));
   EXPECT_EQ(run.code, 2);
   EXPECT_EQ(run.errors, "korvath: names.txt is missing in " + (folder.path() / "").string() + "\n");
+
+  // A file that is there but cannot be read is not called missing: the reason is given.
+  fs::create_symlink("names.txt", folder.path() / "names.txt");
+  run = RunIn(folder, Batch(folder.path()));
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.errors, "korvath: " + (folder.path() / "names.txt").string() +
+                            " cannot be read: Too many levels of symbolic links\n");
+}
+
+// Names that give a file name no ASCII letter or digit are saved under a visible name, never
+// as hidden files ".MK", "1.MK".
+TEST(RunRandom, ANameWithoutLettersOrDigitsGivesAVisibleFileName) {
+  TempFolder folder;
+  CopyData(folder);
+  folder.Write("names.txt", "\x8E\x99\n");  // two code page letters
+  RandomOptions options = Batch(folder.path());
+  options.count = 2;
+  options.json = false;
+  options.html = false;
+  options.worldCode = "MK";
+  const Outcome run = RunIn(folder, options);
+  EXPECT_EQ(run.code, 0) << run.errors;
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : Written(folder)) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Nameles1.MK", "Nameless.MK"}));
 }
 
 }  // namespace

@@ -11,12 +11,16 @@
 namespace batch {
 namespace {
 
-// The file's bytes; sets the error when it is missing.
+// The file's bytes; sets the error when it is missing or cannot be read.
 std::string Content(const files::FileRoot& files, const std::string& name, std::string& error) {
   if (!error.empty()) return {};
-  std::optional<std::string> content = files.ReadFile(name);
-  if (!content) error = name + " is missing in " + files.PathOf("").string();
-  return content.value_or("");
+  files::FileReading reading = files.Read(name);
+  if (!reading.refusal.empty()) {
+    error = files.PathOf(name).string() + " " + reading.refusal;
+  } else if (!reading.content) {
+    error = name + " is missing in " + files.PathOf("").string();
+  }
+  return reading.content.value_or("");
 }
 
 // A file whose absence only leaves its list empty.
