@@ -4,8 +4,8 @@
 #include <string>
 #include <variant>
 
-#include "korvath/commands/random/data_set.h"
 #include "korvath/character/character.h"
+#include "korvath/commands/shared/data_set.h"
 
 namespace html_command {
 

@@ -1,11 +1,10 @@
-#include "korvath/commands/html/sheet_character.h"
+#include "korvath/commands/shared/sheet_character.h"
 
 #include <optional>
 #include <vector>
 
 #include "common/random/random_source.h"
 #include "common/spells/spell_file.h"
-#include "korvath/scores/ability_tables.h"
 #include "korvath/classes/class_rules.h"
 #include "korvath/derivation/derivation_pass.h"
 #include "korvath/loading/character_file.h"
@@ -19,6 +18,7 @@
 #include "korvath/proficiencies/weapon_choice.h"
 #include "korvath/proficiencies/weapon_openness.h"
 #include "korvath/races/race_rules.h"
+#include "korvath/scores/ability_tables.h"
 
 namespace html_command {
 namespace {
