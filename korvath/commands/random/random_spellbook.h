@@ -6,17 +6,10 @@
 #include <vector>
 
 #include "common/random/random_source.h"
-#include "common/spells/school_entry.h"
-#include "common/spells/source_entry.h"
 #include "korvath/character/character.h"
+#include "korvath/commands/shared/data_set.h"
 
 namespace batch {
-
-struct SpellCatalogueFiles {
-  std::vector<spells::SchoolEntry> schools;
-  std::vector<spells::SourceEntry> sources;
-  std::string spells;  // the content of spells.txt, filtered per character
-};
 
 // Nothing for a character without a wizard level.
 void DrawRandomSpellbook(character::Character& character, const SpellCatalogueFiles& files,
