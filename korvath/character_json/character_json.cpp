@@ -4,7 +4,7 @@
 
 #include "common/text/cp437.h"
 
-namespace batch {
+namespace character_json {
 namespace {
 
 // Keys in the order of the sheet.
@@ -147,4 +147,8 @@ std::string CharacterJson(const character::Character& c) {
   return document.dump(2) + "\n";
 }
 
-}  // namespace batch
+std::string JsonFileName(const std::string& sheetFileName) {
+  return sheetFileName + ".json";
+}
+
+}  // namespace character_json

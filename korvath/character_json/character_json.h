@@ -7,8 +7,11 @@
 
 #include "korvath/character/character.h"
 
-namespace batch {
+namespace character_json {
 
 std::string CharacterJson(const character::Character& character);
+// The name of the document written beside a character file: "Tamsin.MK" gives
+// "Tamsin.MK.json".
+std::string JsonFileName(const std::string& sheetFileName);
 
-}  // namespace batch
+}  // namespace character_json

@@ -47,9 +47,4 @@ std::string HtmlFileName(const std::string& sheetFileName) {
   return sheetFileName + ".html";
 }
 
-std::string WriteHtmlSheet(const files::FileRoot& files, const std::string& fileName,
-                           const Character& character) {
-  return files.WriteFileAtomically(fileName, HtmlSheet(character));
-}
-
 }  // namespace html_sheet

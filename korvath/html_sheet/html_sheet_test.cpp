@@ -296,19 +296,8 @@ TEST(HtmlSheet, EveryDataTextIsEscaped) {
   }
 }
 
-TEST(HtmlSheet, IsWrittenBesideTheCharacterFile) {
-  testing_support::TempFolder folder;
-  const files::FileRoot files(folder.path());
-  const character::Character c = FullCharacter();
+TEST(HtmlSheet, IsNamedAfterTheCharacterFile) {
   EXPECT_EQ(HtmlFileName("Elwen.DL"), "Elwen.DL.html");
-  EXPECT_EQ(WriteHtmlSheet(files, "Elwen.DL.html", c), "");
-  EXPECT_EQ(folder.Read("Elwen.DL.html"), HtmlSheet(c));
-}
-
-TEST(HtmlSheet, AFileThatCannotBeWrittenGivesTheReason) {
-  testing_support::TempFolder folder;
-  const files::FileRoot files(folder.path() / "no-such-folder");
-  EXPECT_NE(WriteHtmlSheet(files, "Elwen.DL.html", FullCharacter()), "");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "korvath/races/race_rules.h"
 #include "korvath/scores/ability_tables.h"
 
-namespace html_command {
+namespace commands {
 namespace {
 
 using character::Character;
@@ -126,4 +126,4 @@ SheetCharacter CharacterOfSheet(const std::string& content, const std::string& f
   return c;
 }
 
-}  // namespace html_command
+}  // namespace commands

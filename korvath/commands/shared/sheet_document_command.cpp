@@ -1,0 +1,88 @@
+#include "korvath/commands/shared/sheet_document_command.h"
+
+#include <filesystem>
+#include <system_error>
+#include <variant>
+
+#include "korvath/commands/shared/data_set.h"
+#include "korvath/commands/shared/sheet_character.h"
+#include "korvath/commands/shared/sheet_options.h"
+
+namespace commands {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A path as the folder that holds it and its name in that folder.
+struct PlacedFile {
+  fs::path folder;
+  std::string name;
+};
+
+PlacedFile Placed(const std::string& path) {
+  const fs::path whole(path);
+  const fs::path folder = whole.parent_path();
+  return {folder.empty() ? fs::path(".") : folder, whole.filename().string()};
+}
+
+SheetDocumentResult Failed(int exitCode, std::string message) {
+  return {exitCode, std::move(message)};
+}
+
+// The sheet's bytes, or why there are none.
+std::variant<std::string, SheetDocumentResult> SheetContent(const std::string& sheetPath) {
+  std::error_code error;
+  const fs::file_status status = fs::status(sheetPath, error);
+  if (!fs::exists(status)) return Failed(1, sheetPath + ": no such file");
+  if (!fs::is_regular_file(status)) return Failed(1, sheetPath + ": not a regular file");
+  const PlacedFile placed = Placed(sheetPath);
+  std::string reason = "cannot be read";
+  files::FileRoot folder(placed.folder);
+  folder.SetRefusalNotice([&reason](const std::string& message) { reason = message; });
+  try {
+    if (std::optional<std::string> content = folder.ReadFile(placed.name)) return *content;
+  } catch (const files::FileError& readError) {
+    return Failed(1, readError.what());
+  }
+  return Failed(1, sheetPath + ": " + reason);
+}
+
+}  // namespace
+
+SheetDocumentResult WriteSheetDocument(const files::FileRoot& data, const std::string& sheetPath,
+                                       const std::optional<std::string>& outPath,
+                                       const SheetDocument& document) {
+  std::variant<std::string, SheetDocumentResult> content = SheetContent(sheetPath);
+  if (SheetDocumentResult* failed = std::get_if<SheetDocumentResult>(&content)) return *failed;
+  const batch::LoadedDataSet loaded = batch::LoadDataSet(data);
+  if (!loaded.error.empty()) return Failed(2, loaded.error);
+  SheetCharacter made = CharacterOfSheet(std::get<std::string>(content), sheetPath, loaded.data);
+  if (const std::string* problem = std::get_if<std::string>(&made)) return Failed(1, *problem);
+  const fs::path sheet(sheetPath);
+  const std::string documentPath =
+      outPath ? *outPath
+              : (sheet.parent_path() / document.fileName(sheet.filename().string())).string();
+  const PlacedFile placed = Placed(documentPath);
+  if (placed.name.empty()) return Failed(1, documentPath + ": names a folder, not a file");
+  const std::string reason =
+      files::FileRoot(placed.folder)
+          .WriteFileAtomically(placed.name, document.content(std::get<character::Character>(made)));
+  if (!reason.empty()) return Failed(1, documentPath + ": " + reason);
+  return {0, "written: " + documentPath};
+}
+
+int RunSheetDocumentCommand(const std::vector<std::string>& arguments, const CommandIo& io,
+                            const SheetDocument& document) {
+  const SheetOptions options = ParseSheetOptions(arguments, document.mode);
+  if (!options.error.empty()) return UsageError(io, options.error);
+  const SheetDocumentResult result =
+      WriteSheetDocument(files::FileRoot(io.folder), options.sheet, options.out, document);
+  if (result.exitCode == 0) {
+    io.out << result.message << "\n";
+  } else {
+    io.err << "korvath: " << result.message << "\n";
+  }
+  return result.exitCode;
+}
+
+}  // namespace commands
