@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/text/cp437.h"
+#include "korvath/sheet/sheet_values.h"
 
 namespace character_json {
 namespace {
@@ -122,6 +123,7 @@ json Spells(const character::Character& c) {
 
 std::string CharacterJson(const character::Character& c) {
   const json document = {
+      {"schemaVersion", kSchemaVersion},
       {"name", Text(c.name)},
       {"world", {{"name", Text(c.world.name)}, {"code", Text(c.world.code)}}},
       {"race", c.race ? Text(c.race->name) : ""},
@@ -130,6 +132,8 @@ std::string CharacterJson(const character::Character& c) {
       {"experience", c.experience},
       {"hitPoints", c.hitPoints},
       {"thac0", c.thac0},
+      {"classThac0", c.thac0},
+      {"strengthAdjustedThac0", sheet::WrittenThac0(c)},
       {"attributes", Attributes(c)},
       {"abilityModifiers", AbilityModifiers(c.abilityModifiers)},
       {"savingThrows", SavingThrows(c)},
