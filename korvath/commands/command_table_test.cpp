@@ -7,6 +7,7 @@
 #include "common/testing/harness.h"
 #include "korvath/commands/check/check_options.h"
 #include "korvath/commands/html/html_options.h"
+#include "korvath/commands/json/json_options.h"
 #include "korvath/commands/play/play_options.h"
 
 namespace commands {
@@ -46,6 +47,16 @@ TEST(HtmlOptions, ASheetAndAnOptionalOutInEitherOrder) {
   EXPECT_EQ(out.out, "page.html");
   EXPECT_TRUE(out.error.empty());
   EXPECT_NE(UsageText().find("--html SHEET [--out FILE]"), std::string::npos);
+}
+
+TEST(JsonOptions, ASheetAndAnOptionalOutInEitherOrder) {
+  const json_command::JsonOptions out =
+      json_command::ParseJsonOptions({"--out", "a.json", "--json", "sheets/A.MK", "--seed", "3"});
+  EXPECT_EQ(out.sheet, "sheets/A.MK");
+  EXPECT_EQ(out.out, "a.json");
+  EXPECT_TRUE(out.error.empty());
+  EXPECT_EQ(json_command::ParseJsonOptions({"--json", "A.MK"}).out, std::nullopt);
+  EXPECT_NE(UsageText().find("--json SHEET [--out FILE]"), std::string::npos);
 }
 
 // One command line run through the table, with what it printed.
@@ -93,6 +104,11 @@ TEST(CommandTable, UsageErrorsAreRefusedByTheModeThatOwnsThemWithExitCode2) {
       {{"--html", "A.MK", "--out"}, "korvath: --out needs a file name"},
       {{"--html", "A.MK", "--check"}, "korvath: unknown option --check for --html"},
       {{"--html", "A.MK", "B.MK"}, "korvath: unexpected argument B.MK (--html takes one sheet)"},
+      {{"--json"}, "korvath: --json needs a file name"},
+      {{"--json", "A.MK", "--out"}, "korvath: --out needs a file name"},
+      {{"--json", "A.MK", "--html"}, "korvath: unknown option --html for --json"},
+      {{"--json", "A.MK", "B.MK"}, "korvath: unexpected argument B.MK (--json takes one sheet)"},
+      {{"--json", "A.MK", "--seed", "x"}, "korvath: --seed needs a whole number"},
       {{"--random", "--bogus"}, "korvath: unknown option --bogus for --random"},
       {{"--random", "--count"}, "korvath: --count needs a value"},
       {{"--random", "--count", "0"}, "korvath: --count needs a whole number from 1 to 100000"},
@@ -125,6 +141,7 @@ TEST(CommandTable, EachModeRunsWithItsExitCode) {
       {{"--check", data, "--seed", "4"}, 0, "checked 11 files: no findings", ""},
       {{"--check", "nosuch"}, 2, "", "korvath: nosuch: no such folder"},
       {{"--html", "nosuch.MK"}, 1, "", "korvath: nosuch.MK: no such file"},
+      {{"--json", "nosuch.MK"}, 1, "", "korvath: nosuch.MK: no such file"},
       {{"--random", "--count", "2"}, 2, "", "korvath: worlds.txt is missing"},
   };
   for (const Case& c : cases) {

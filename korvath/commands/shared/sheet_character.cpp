@@ -1,5 +1,6 @@
 #include "korvath/commands/shared/sheet_character.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -69,6 +70,22 @@ void MatchSheetProficiencies(Character& c, const batch::ProficiencyCatalogues& c
       std::move(weapons), catalogues.groups, proficiencies::WeaponChoiceRulesOf(c.classes));
 }
 
+// The classes in the order the sheet names them (the order they were chosen in), where the
+// matching leaves them in the order of classes.txt.
+void PutInSheetOrder(std::vector<classes::ClassEntry>& classes,
+                     const std::vector<loading::ClassPlaceholder>& placeholders) {
+  const auto position = [&placeholders](const classes::ClassEntry& entry) {
+    return std::find_if(
+               placeholders.begin(), placeholders.end(),
+               [&entry](const loading::ClassPlaceholder& p) { return p.name == entry.name; }) -
+           placeholders.begin();
+  };
+  std::stable_sort(classes.begin(), classes.end(),
+                   [&position](const classes::ClassEntry& a, const classes::ClassEntry& b) {
+                     return position(a) < position(b);
+                   });
+}
+
 // Ability modifiers and what the levels grant. Each class keeps the level the sheet shows
 // (a game master's typed levels need not be those its experience gives), as a level had
 // before, so no hit die is rolled and the hit points stay the sheet's.
@@ -120,6 +137,7 @@ SheetCharacter CharacterOfSheet(const std::string& content, const std::string& f
            " in the world " + c.world.code + " of classes.txt";
   }
   c.classes = std::move(*matched);
+  PutInSheetOrder(c.classes, saved.placeholders.classes);
   MatchSheetProficiencies(c, data.proficiencies, saved.placeholders);
   FillSpellSources(c.spells, data.spellCatalogue.spells);
   Derive(c);
