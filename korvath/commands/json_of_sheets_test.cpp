@@ -41,6 +41,12 @@ std::vector<std::string> Sheets(const TempFolder& folder) {
   return sheets;
 }
 
+// The two characters of the long sheet's Strength score.
+std::string StrengthScore(const std::string& sheet) {
+  const std::string label = "Strength     : ";
+  return sheet.substr(sheet.find(label) + label.size(), 2);
+}
+
 // The document korvath --json writes of the sheet, read from --out.
 std::string JsonOfSheet(const fs::path& sheet, const TempFolder& scratch) {
   const fs::path out = scratch.path() / "out.json";
@@ -124,6 +130,9 @@ TEST(JsonOfSheets, EachFailureNamesTheFileAndTheReasonWithItsExitCode) {
        "SHEET.MK: worlds.txt has no world named \"The Nowhere Realm\""},
       {"unknown race", replaced(": Elf", ": Orc"), "", 1,
        "SHEET.MK: the race \"Orc\" is not in the world MK of races.txt"},
+      {"edited score", replaced("Strength     : " + StrengthScore(sheet), "Strength     : 30"), "",
+       1, "SHEET.MK: Strength 30 is not a score from 1 to 25"},
+      {"edited level", replaced("(1)", "(45)"), "", 1, "SHEET.MK: the level 45 of "},
       {"out in no folder", sheet, "no/such/out.json", 1, "no/such/out.json: "},
       {"out names a folder", sheet, "sub/", 1, "sub/: names a folder, not a file"},
   };

@@ -6,6 +6,7 @@
 
 #include "common/random/random_source.h"
 #include "common/spells/spell_file.h"
+#include "common/text/trim.h"
 #include "korvath/classes/class_rules.h"
 #include "korvath/derivation/derivation_pass.h"
 #include "korvath/loading/character_file.h"
@@ -20,6 +21,7 @@
 #include "korvath/proficiencies/weapon_openness.h"
 #include "korvath/races/race_rules.h"
 #include "korvath/scores/ability_tables.h"
+#include "korvath/sheet/sheet_labels.h"
 
 namespace commands {
 namespace {
@@ -27,6 +29,28 @@ namespace {
 using character::Character;
 
 constexpr char kRaiseMode = 'R';  // the race and class lists a loaded character is matched in
+constexpr int kLowestScore = 1;   // the ability tables cover 1 to 25
+constexpr int kHighestScore = 25;
+constexpr int kHighestLevel = 20;  // the class tables cover levels 1 to 20
+
+// Why the scores or levels of a sheet lie outside the tables (an edited sheet), or nothing.
+std::optional<std::string> OutsideTheTables(const loading::SavedCharacter& saved) {
+  for (int a = 0; a < attributes::kAttributeCount; ++a) {
+    const int score = saved.attributes[a].score;
+    if (score < kLowestScore || score > kHighestScore) {
+      const std::string_view label = sheet::kAttributeLabels[a];
+      return text::Trim(label.substr(0, label.find(':'))) + " " + std::to_string(score) +
+             " is not a score from 1 to 25";
+    }
+  }
+  for (const loading::ClassPlaceholder& entry : saved.placeholders.classes) {
+    if (entry.level < 1 || entry.level > kHighestLevel) {
+      return "the level " + std::to_string(entry.level) + " of " + entry.name +
+             " is not a level from 1 to 20";
+    }
+  }
+  return std::nullopt;
+}
 
 // The first world whose name begins with the name the sheet shows, as the loader takes it.
 std::optional<worlds::WorldEntry> SheetWorld(const std::vector<worlds::WorldEntry>& worlds,
@@ -109,6 +133,9 @@ SheetCharacter CharacterOfSheet(const std::string& content, const std::string& f
     return fileName + ": not a character sheet, it lacks the \"" + reading.missingLabel + "\" line";
   }
   loading::SavedCharacter& saved = *reading.character;
+  if (const std::optional<std::string> outside = OutsideTheTables(saved)) {
+    return fileName + ": " + *outside;
+  }
   Character c;
   c.name = saved.name;
   c.hitPoints = saved.hitPoints;
