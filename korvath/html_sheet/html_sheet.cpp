@@ -4,6 +4,7 @@
 #include "korvath/html_sheet/html_text.h"
 #include "korvath/html_sheet/identity_section.h"
 #include "korvath/html_sheet/list_sections.h"
+#include "korvath/html_sheet/notes_section.h"
 #include "korvath/html_sheet/page_style.h"
 #include "korvath/html_sheet/panel_sections.h"
 

@@ -70,14 +70,6 @@ std::string ProficiencySections(const Character& character) {
   return WeaponSection(character) + NonweaponSection(character);
 }
 
-std::string NotesSection(const Character& character) {
-  const std::vector<std::string> lines = sheet::NotesLines(character);
-  if (lines.empty()) return std::string();
-  std::string items;
-  for (const std::string& line : lines) items += Value("li", "note", line);
-  return Element("section", "notes", Element("h2", "", "Notes") + Element("ul", "", items));
-}
-
 std::string SpellListSection(const Character& character) {
   if (character.spells.empty()) return std::string();
   std::string rows;

@@ -17,7 +17,8 @@ body { margin: 0; color: var(--ink);
 .sheet > * + * { margin-top: 2.5mm; }
 h1, h2, h3, dl, dd, ul, p { margin: 0; }
 h1 { font-size: 19pt; font-variant: small-caps; letter-spacing: 0.03em; line-height: 1.1;
-  border-bottom: 0.7mm double var(--rule); padding-bottom: 0.8mm; }
+  border-bottom: 0.7mm double var(--rule); padding-bottom: 0.8mm; overflow-wrap: anywhere; }
+dd, td, p { overflow-wrap: anywhere; }
 h2 { font-size: 7pt; font-weight: bold; text-transform: uppercase; letter-spacing: 0.14em;
   color: #fff; background: var(--rule); padding: 0.5mm 2mm; }
 section { border: 0.35mm solid var(--ink); background: #fff; break-inside: avoid; }
@@ -41,11 +42,11 @@ dt { font-size: 6pt; text-transform: uppercase; letter-spacing: 0.08em; color: v
 .combat dt { font-size: 5.4pt; letter-spacing: 0.02em; white-space: nowrap; }
 .combat dd { font-size: 15pt; font-weight: bold; min-height: 7mm; line-height: 7mm; }
 
-.abilities .attribute { display: grid; grid-template-columns: 28mm 16mm 1fr; align-items: center;
+.abilities .attribute { display: grid; grid-template-columns: 28mm 21mm 1fr; align-items: center;
   padding: 0.6mm 0; }
 .abilities .attribute + .attribute { border-top: 0.15mm solid #cfc4ae; }
 .attribute h3 { font-size: 9.5pt; font-variant: small-caps; padding-left: 2mm; }
-.attribute .score { font-size: 13pt; font-weight: bold; text-align: center; white-space: nowrap;
+.attribute .score { font-size: 12pt; font-weight: bold; text-align: center; white-space: nowrap;
   border: 0.45mm solid var(--ink); border-radius: 1.2mm; padding: 0.3mm 0; margin-right: 2mm; }
 .grants { display: grid; grid-template-columns: repeat(6, 1fr); gap: 0 1.5mm; padding-right: 2mm; }
 .grant { border-left: 0.15mm solid #cfc4ae; padding-left: 1.2mm; }
@@ -67,7 +68,10 @@ td.check { white-space: nowrap; }
 .slots-left { padding: 0.5mm 2mm; border-top: 0.2mm solid var(--ink); background: var(--shade); }
 .slots-left .count { font-weight: bold; }
 
-.notes ul { list-style: none; padding: 0.8mm 2mm; columns: 2; column-gap: 5mm; }
+.notes > div { padding: 0.8mm 2mm; columns: 2; column-gap: 5mm; }
+.notes-of { break-inside: avoid; padding-bottom: 0.8mm; }
+.notes-name { font-size: 8.5pt; font-variant: small-caps; color: var(--rule); }
+.note + .note { margin-top: 0.5mm; }
 .spell-list td.spell-level, .spell-list td.spell-page { text-align: right; width: 12mm; }
 .spell-list thead { display: table-header-group; }
 .spell-list tr { break-inside: avoid; }
