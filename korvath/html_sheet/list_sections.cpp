@@ -1,5 +1,7 @@
 #include "korvath/html_sheet/list_sections.h"
 
+#include <span>
+
 #include "korvath/html_sheet/html_text.h"
 #include "korvath/sheet/sheet_fields.h"
 #include "korvath/sheet/sheet_values.h"
@@ -64,6 +66,13 @@ std::string SpellRow(const spells::SpellEntry& spell) {
                      Value("td", "spell-page", sheet::Plain(spell.page)));
 }
 
+std::string SpellTable(std::span<const spells::SpellEntry> spells) {
+  std::string rows;
+  for (const spells::SpellEntry& spell : spells) rows += SpellRow(spell);
+  return Element("table", "",
+                 HeadRow({"Spell", "Level", "Source", "Page"}) + Element("tbody", "", rows));
+}
+
 }  // namespace
 
 std::string ProficiencySections(const Character& character) {
@@ -71,15 +80,19 @@ std::string ProficiencySections(const Character& character) {
 }
 
 std::string SpellListSection(const Character& character) {
-  if (character.spells.empty()) return std::string();
-  std::string rows;
-  for (const spells::SpellEntry& spell : character.spells) rows += SpellRow(spell);
-  const bool ownPage = character.spells.size() > kSpellsOnFirstPage;
+  const std::span<const spells::SpellEntry> spells(character.spells);
+  if (spells.empty()) return std::string();
+  if (spells.size() > kSpellsOnFirstPage) {
+    return Element("section", "spell-list own-page",
+                   Element("h2", "", "Spells") + SpellTable(spells));
+  }
+  // A short list in two columns, read down the first, so the first page keeps room for it.
+  const std::size_t firstColumn = (spells.size() + 1) / 2;
   return Element(
-      "section", ownPage ? "spell-list own-page" : "spell-list",
+      "section", "spell-list",
       Element("h2", "", "Spells") +
-          Element("table", "",
-                  HeadRow({"Spell", "Level", "Source", "Page"}) + Element("tbody", "", rows)));
+          Element("div", "spell-columns",
+                  SpellTable(spells.first(firstColumn)) + SpellTable(spells.subspan(firstColumn))));
 }
 
 }  // namespace html_sheet

@@ -44,62 +44,63 @@ inline std::string WithInHead(std::string page, const std::string& html) {
   return page;
 }
 
-// What a measuring copy of a page reports: each text box that overlaps another or leaves
+// What a measuring copy reports of one sheet: each text box that overlaps another or leaves
 // the box drawn around it, and the height the sheet takes.
 struct Measurement {
   std::vector<std::string> problems;
   double sheetHeightMm = 0;
 };
 
-// Measures the page's layout at the printed width of the paper. The script runs in a copy the
-// test writes, never in the page itself: it walks every text of the sheet, takes the boxes
-// the browser laid out for it (one per line), and reports two boxes that overlap, and a box
-// that leaves the nearest element framed on every side (a score, a fact, a section) or the
-// sheet's width.
+// Measures the layout of every sheet of the page. The script runs in a copy the test writes,
+// never in the page itself: it walks every text of each sheet, takes the boxes the browser
+// laid out for it (one per line), and reports two boxes that overlap, and a box that leaves
+// the nearest element framed on every side (a score, a fact, a section) or the sheet's width.
+// Its report: "height H" for each sheet k, then "k: problem" lines.
 inline constexpr std::string_view kMeasuringScript = R"js(
 <script>
 window.addEventListener('load', () => {
   const mm = 96 / 25.4;
-  const boxes = [];
-  const sheet = document.querySelector('.sheet');
-  const walker = document.createTreeWalker(sheet, NodeFilter.SHOW_TEXT);
-  for (let node; (node = walker.nextNode());) {
-    const text = node.textContent.trim();
-    if (!text) continue;
-    const range = document.createRange();
-    range.selectNodeContents(node);
-    for (const r of range.getClientRects()) {
-      if (r.width > 0 && r.height > 0) boxes.push({node, text, r});
-    }
-  }
-  const problems = [];
   const slack = 0.5;
+  const lines = [];
   const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > slack &&
                             Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > slack;
-  for (let i = 0; i < boxes.length; ++i) {
-    for (let j = i + 1; j < boxes.length; ++j) {
-      if (overlap(boxes[i].r, boxes[j].r)) {
-        problems.push('overlap: "' + boxes[i].text + '" and "' + boxes[j].text + '"');
-      }
-    }
-  }
   const framed = (e) => ['Top', 'Right', 'Bottom', 'Left'].every(
       (side) => parseFloat(getComputedStyle(e)['border' + side + 'Width']) > 0);
-  for (const {node, text, r} of boxes) {
-    let e = node.parentElement;
-    while (e !== sheet && !framed(e)) e = e.parentElement;
-    // The sheet itself is framed only by the paper's sides.
-    const b = e.getBoundingClientRect();
-    const across = r.left < b.left - slack || r.right > b.right + slack;
-    const down = e !== sheet && (r.top < b.top - slack || r.bottom > b.bottom + slack);
-    if (across || down) {
-      problems.push('overflow: "' + text + '" out of ' + e.tagName + '.' + e.className);
+  document.querySelectorAll('.sheet').forEach((sheet, k) => {
+    const boxes = [];
+    const walker = document.createTreeWalker(sheet, NodeFilter.SHOW_TEXT);
+    for (let node; (node = walker.nextNode());) {
+      const text = node.textContent.trim();
+      if (!text) continue;
+      const range = document.createRange();
+      range.selectNodeContents(node);
+      for (const r of range.getClientRects()) {
+        if (r.width > 0 && r.height > 0) boxes.push({node, text, r});
+      }
     }
-  }
+    lines.push('height ' + (sheet.getBoundingClientRect().height / mm).toFixed(1));
+    for (let i = 0; i < boxes.length; ++i) {
+      for (let j = i + 1; j < boxes.length; ++j) {
+        if (overlap(boxes[i].r, boxes[j].r)) {
+          lines.push(k + ': overlap: "' + boxes[i].text + '" and "' + boxes[j].text + '"');
+        }
+      }
+    }
+    for (const {node, text, r} of boxes) {
+      let e = node.parentElement;
+      while (e !== sheet && !framed(e)) e = e.parentElement;
+      // The sheet itself is framed only by the paper's sides.
+      const b = e.getBoundingClientRect();
+      const across = r.left < b.left - slack || r.right > b.right + slack;
+      const down = e !== sheet && (r.top < b.top - slack || r.bottom > b.bottom + slack);
+      if (across || down) {
+        lines.push(k + ': overflow: "' + text + '" out of ' + e.tagName + '.' + e.className);
+      }
+    }
+  });
   const report = document.createElement('pre');
   report.id = 'measured';
-  report.textContent = 'height ' + (sheet.getBoundingClientRect().height / mm).toFixed(1) +
-                       '\n' + problems.join('\n');
+  report.textContent = lines.join('\n');
   document.body.appendChild(report);
 });
 </script>
@@ -142,31 +143,44 @@ class PagePrinter {
     return png;
   }
 
-  // The layout of the page at the printed width of the paper, as the measuring copy reports
-  // it.
-  Measurement Measure(const std::string& page, const Paper& paper) {
+  // The layout of each page's sheet at the printed width of the paper, as one measuring copy
+  // holding all of them reports it (one browser run for many pages).
+  std::vector<Measurement> Measure(const std::vector<std::string>& pages, const Paper& paper) {
     const std::string width = std::to_string(paper.printedWidthMm) + "mm";
-    const std::string measuring =
-        WithInHead(page, "<style>.sheet { width: " + width +
-                             " !important; margin: 0 !important; padding: 0 !important; }"
-                             "</style>" +
-                             std::string(kMeasuringScript));
+    std::string sheets;
+    for (const std::string& page : pages) {
+      const std::size_t start = page.find("<article");
+      sheets += page.substr(start, page.rfind("</article>") + 10 - start);
+    }
+    const std::string& first = pages.front();
+    std::string measuring = WithInHead(
+        first.substr(0, first.find("<body>") + 6) + sheets + "</body></html>\n",
+        "<style>.sheet { width: " + width +
+            " !important; margin: 0 0 20mm 0 !important; padding: 0 !important; }</style>" +
+            std::string(kMeasuringScript));
     folder_.Write("measuring.html", measuring);
     const std::string dom = RunBrowser("measuring.html", {"--dump-dom"});
-    Measurement measured;
+    std::vector<Measurement> measured;
     std::smatch match;
     if (!std::regex_search(dom, match, std::regex("<pre id=\"measured\">([^<]*)</pre>"))) {
-      measured.problems.push_back("the measuring copy reported nothing");
-      return measured;
+      ADD_FAILURE() << "the measuring copy reported nothing: " << dom.substr(0, 2000);
+      return std::vector<Measurement>(pages.size());
     }
     std::istringstream lines(match[1].str());
-    std::string line;
-    std::getline(lines, line);
-    measured.sheetHeightMm = std::stod(line.substr(line.find(' ') + 1));
-    while (std::getline(lines, line)) {
-      if (!line.empty()) measured.problems.push_back(line);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("height ")) {
+        measured.push_back({{}, std::stod(line.substr(7))});
+      } else if (!measured.empty()) {
+        measured.back().problems.push_back(line.substr(line.find(": ") + 2));
+      }
     }
+    EXPECT_EQ(measured.size(), pages.size());
+    measured.resize(pages.size());
     return measured;
+  }
+
+  Measurement Measure(const std::string& page, const Paper& paper) {
+    return Measure(std::vector<std::string>{page}, paper).front();
   }
 
   std::string PdfInfo(const fs::path& pdf, const std::string& field) {
