@@ -42,7 +42,7 @@ dt { font-size: 6pt; text-transform: uppercase; letter-spacing: 0.08em; color: v
 .combat dt { font-size: 5.4pt; letter-spacing: 0.02em; white-space: nowrap; }
 .combat dd { font-size: 15pt; font-weight: bold; min-height: 7mm; line-height: 7mm; }
 
-.abilities .attribute { display: grid; grid-template-columns: 28mm 21mm 1fr; align-items: center;
+.abilities .attribute { display: grid; grid-template-columns: 28mm 23mm 1fr; align-items: center;
   padding: 0.3mm 0; }
 .abilities .attribute + .attribute { border-top: 0.15mm solid #cfc4ae; }
 .attribute h3 { font-size: 9.5pt; font-variant: small-caps; padding-left: 2mm; }
