@@ -6,9 +6,10 @@
 build_packages=(g++ cmake ninja-build libgtest-dev libncurses-dev nlohmann-json3-dev)
 # Running every test: tmux for the end-to-end tests, clang and its runtime for the fuzz
 # targets, Google Benchmark for bench/, man-db and groff-base for the install test, a
-# headless browser, a font and poppler to print the HTML sheet and read it back.
+# headless browser, a font and poppler to print the HTML sheet and read it back, and
+# python3-jsonschema to validate the JSON documents against their schema.
 test_packages=(tmux clang libclang-rt-14-dev libbenchmark-dev man-db groff-base
-  chromium-headless-shell fonts-dejavu-core poppler-utils)
+  chromium-headless-shell fonts-dejavu-core poppler-utils python3-jsonschema)
 
 require_packages() {
   local wanted=("${build_packages[@]}") missing=() p

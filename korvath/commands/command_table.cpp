@@ -6,6 +6,7 @@
 #include "korvath/commands/check/check_command.h"
 #include "korvath/commands/html/html_command.h"
 #include "korvath/commands/init/init_command.h"
+#include "korvath/commands/json/json_command.h"
 #include "korvath/commands/play/play_command.h"
 #include "korvath/commands/random/random_command.h"
 
@@ -29,6 +30,10 @@ constexpr std::array kCommands{
             "  --html SHEET    write the printable HTML page of the saved character file\n"
             "                  SHEET (either form) to SHEET.html, or to FILE with --out\n",
             html_command::HtmlCommand},
+    Command{"--json", "--json SHEET [--out FILE]",
+            "  --json SHEET    write the JSON document of the saved character file SHEET\n"
+            "                  (either form) to SHEET.json, or to FILE with --out\n",
+            json_command::JsonCommand},
     Command{"--random",
             "--random [--count N] [--mode player|dm] [--world CODE]\n"
             "[--race NAME] [--class NAME[/NAME...]] [--level N | --xp N]\n"

@@ -7,6 +7,7 @@
 #include "common/testing/harness.h"
 #include "korvath/commands/check/check_options.h"
 #include "korvath/commands/html/html_options.h"
+#include "korvath/commands/json/json_options.h"
 #include "korvath/commands/play/play_options.h"
 
 namespace commands {
@@ -47,6 +48,16 @@ TEST(HtmlOptions, ASheetAndAnOptionalOutInEitherOrder) {
   EXPECT_TRUE(out.error.empty());
   EXPECT_EQ(html_command::ParseHtmlOptions({"--html", "A.MK", "--out", "-"}).out, "-");
   EXPECT_NE(UsageText().find("--html SHEET [--out FILE]"), std::string::npos);
+}
+
+TEST(JsonOptions, ASheetAndAnOptionalOutInEitherOrder) {
+  const json_command::JsonOptions out =
+      json_command::ParseJsonOptions({"--out", "a.json", "--json", "sheets/A.MK", "--seed", "3"});
+  EXPECT_EQ(out.sheet, "sheets/A.MK");
+  EXPECT_EQ(out.out, "a.json");
+  EXPECT_TRUE(out.error.empty());
+  EXPECT_EQ(json_command::ParseJsonOptions({"--json", "A.MK"}).out, std::nullopt);
+  EXPECT_NE(UsageText().find("--json SHEET [--out FILE]"), std::string::npos);
 }
 
 // One command line run through the table, with what it printed.
@@ -100,6 +111,12 @@ TEST(CommandTable, UsageErrorsAreRefusedByTheModeThatOwnsThemWithExitCode2) {
        "korvath: --out takes one file name"},
       {{"--seed", "18446744073709551616"},
        "korvath: --seed needs a whole number from 0 to 18446744073709551615"},
+      {{"--json"}, "korvath: --json needs a file name"},
+      {{"--json", "A.MK", "--out"}, "korvath: --out needs a file name"},
+      {{"--json", "A.MK", "--html"}, "korvath: unknown option --html for --json"},
+      {{"--json", "A.MK", "B.MK"}, "korvath: --json takes one sheet name, not also \"B.MK\""},
+      {{"--json", "A.MK", "--seed", "x"},
+       "korvath: --seed needs a whole number from 0 to 18446744073709551615"},
       {{"--random", "--bogus"}, "korvath: unknown option --bogus for --random"},
       {{"--random", "--count"}, "korvath: --count needs a value"},
       {{"--random", "--count", "0"}, "korvath: --count needs a whole number from 1 to 100000"},
@@ -132,6 +149,7 @@ TEST(CommandTable, EachModeRunsWithItsExitCode) {
       {{"--check", data, "--seed", "4"}, 0, "checked 11 files: no findings", ""},
       {{"--check", "nosuch"}, 2, "", "korvath: nosuch: no such folder"},
       {{"--html", "nosuch.MK"}, 1, "", "korvath: nosuch.MK: no such file"},
+      {{"--json", "nosuch.MK"}, 1, "", "korvath: nosuch.MK: no such file"},
       {{"--random", "--count", "2"}, 2, "", "korvath: worlds.txt is missing"},
   };
   for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include "korvath/html_sheet/html_text.h"
 #include "korvath/html_sheet/identity_section.h"
 #include "korvath/html_sheet/list_sections.h"
+#include "korvath/html_sheet/notes_section.h"
 #include "korvath/html_sheet/page_style.h"
 #include "korvath/html_sheet/panel_sections.h"
 
@@ -45,11 +46,6 @@ std::string HtmlSheet(const Character& character) {
 
 std::string HtmlFileName(const std::string& sheetFileName) {
   return sheetFileName + ".html";
-}
-
-std::string WriteHtmlSheet(const files::FileRoot& files, const std::string& fileName,
-                           const Character& character) {
-  return files.WriteFileAtomically(fileName, HtmlSheet(character));
 }
 
 }  // namespace html_sheet

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "common/files/file_root.h"
 #include "korvath/character/character.h"
 
 namespace html_sheet {
@@ -12,9 +11,5 @@ namespace html_sheet {
 std::string HtmlSheet(const character::Character& character);
 // The name of the page written beside a character file: "Tamsin.MK" gives "Tamsin.MK.html".
 std::string HtmlFileName(const std::string& sheetFileName);
-// Writes the page in one step (a crash leaves the old file or the new one). Returns an
-// empty text on success, else the system's reason.
-std::string WriteHtmlSheet(const files::FileRoot& files, const std::string& fileName,
-                           const character::Character& character);
 
 }  // namespace html_sheet

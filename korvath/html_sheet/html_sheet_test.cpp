@@ -10,6 +10,7 @@
 
 #include "common/testing/harness.h"
 #include "korvath/html_sheet/list_sections.h"
+#include "korvath/html_sheet/notes_section.h"
 #include "korvath/sheet/sheet_test_characters.h"
 
 namespace html_sheet {
@@ -57,8 +58,10 @@ std::size_t Count(const std::string& text, const std::string& piece) {
   return count;
 }
 
+// The page's body before the notes, which name the race and the classes again.
 std::string BodyOf(const std::string& html) {
-  return html.substr(html.find("<body>"));
+  const std::size_t body = html.find("<body>");
+  return html.substr(body, html.find("<section class=\"notes\">") - body);
 }
 
 // A fighter/mage/thief with psionics, thieving skills, both kinds of proficiency, wizard
@@ -217,9 +220,34 @@ TEST(HtmlSheet, SpellListAndNotesKeepTheCharactersOrder) {
   EXPECT_EQ(Values(page, "spell-source"),
             (Texts{"Player's Handbook", "Player's Handbook", "Tome of Magic"}));
   EXPECT_EQ(Values(page, "spell-page"), (Texts{"173", "187", "5"}));
+  // Each record's lines joined into one paragraph under its name.
+  EXPECT_EQ(Values(page, "notes-name"), (Texts{"Half-Elf", "Mage", "Thief"}));
   EXPECT_EQ(Values(page, "note"),
-            (Texts{"Infravision 60 feet.", "30% resistance to sleep and charm spells.",
+            (Texts{"Infravision 60 feet. 30% resistance to sleep and charm spells.",
                    "Cannot wear armour while casting.", "Backstab from behind."}));
+}
+
+TEST(HtmlSheet, NotesAreParagraphsAndAnEmptyLineStartsANewOne) {
+  struct Case {
+    std::vector<std::string> lines;
+    Texts paragraphs;
+  };
+  const std::vector<Case> cases = {
+      {{}, {}},
+      {{"One line."}, {"One line."}},
+      {{"A sentence that runs", "  on the next line.", "And another."},
+       {"A sentence that runs on the next line. And another."}},
+      {{"First.", "", "Second,", "still second.", "   ", "", "Third."},
+       {"First.", "Second, still second.", "Third."}},
+      {{"", "After an empty line."}, {"After an empty line."}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Paragraphs(c.lines), c.paragraphs);
+  character::Character nameless = FullCharacter();
+  for (auto& entry : nameless.classes) entry.description.clear();
+  nameless.race->description.clear();
+  EXPECT_EQ(HtmlSheet(nameless).find("Notes"), std::string::npos) << "no section without notes";
+  nameless.classes[0].description = {"Only the fighter has notes."};
+  EXPECT_EQ(Values(HtmlSheet(nameless), "notes-name"), Texts{"Fighter"});
 }
 
 TEST(HtmlSheet, WhatTheCharacterLacksIsLeftOut) {
@@ -296,19 +324,8 @@ TEST(HtmlSheet, EveryDataTextIsEscaped) {
   }
 }
 
-TEST(HtmlSheet, IsWrittenBesideTheCharacterFile) {
-  testing_support::TempFolder folder;
-  const files::FileRoot files(folder.path());
-  const character::Character c = FullCharacter();
+TEST(HtmlSheet, IsNamedAfterTheCharacterFile) {
   EXPECT_EQ(HtmlFileName("Elwen.DL"), "Elwen.DL.html");
-  EXPECT_EQ(WriteHtmlSheet(files, "Elwen.DL.html", c), "");
-  EXPECT_EQ(folder.Read("Elwen.DL.html"), HtmlSheet(c));
-}
-
-TEST(HtmlSheet, AFileThatCannotBeWrittenGivesTheReason) {
-  testing_support::TempFolder folder;
-  const files::FileRoot files(folder.path() / "no-such-folder");
-  EXPECT_NE(WriteHtmlSheet(files, "Elwen.DL.html", FullCharacter()), "");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "korvath/html_sheet/list_sections.h"
 
+#include <span>
+
 #include "korvath/html_sheet/html_text.h"
 #include "korvath/sheet/sheet_fields.h"
 #include "korvath/sheet/sheet_values.h"
@@ -64,30 +66,33 @@ std::string SpellRow(const spells::SpellEntry& spell) {
                      Value("td", "spell-page", sheet::Plain(spell.page)));
 }
 
+std::string SpellTable(std::span<const spells::SpellEntry> spells) {
+  std::string rows;
+  for (const spells::SpellEntry& spell : spells) rows += SpellRow(spell);
+  return Element("table", "",
+                 HeadRow({"Spell", "Level", "Source", "Page"}) + Element("tbody", "", rows));
+}
+
 }  // namespace
 
 std::string ProficiencySections(const Character& character) {
   return WeaponSection(character) + NonweaponSection(character);
 }
 
-std::string NotesSection(const Character& character) {
-  const std::vector<std::string> lines = sheet::NotesLines(character);
-  if (lines.empty()) return std::string();
-  std::string items;
-  for (const std::string& line : lines) items += Value("li", "note", line);
-  return Element("section", "notes", Element("h2", "", "Notes") + Element("ul", "", items));
-}
-
 std::string SpellListSection(const Character& character) {
-  if (character.spells.empty()) return std::string();
-  std::string rows;
-  for (const spells::SpellEntry& spell : character.spells) rows += SpellRow(spell);
-  const bool ownPage = character.spells.size() > kSpellsOnFirstPage;
+  const std::span<const spells::SpellEntry> spells(character.spells);
+  if (spells.empty()) return std::string();
+  if (spells.size() > kSpellsOnFirstPage) {
+    return Element("section", "spell-list own-page",
+                   Element("h2", "", "Spells") + SpellTable(spells));
+  }
+  // A short list in two columns, read down the first, so the first page keeps room for it.
+  const std::size_t firstColumn = (spells.size() + 1) / 2;
   return Element(
-      "section", ownPage ? "spell-list own-page" : "spell-list",
+      "section", "spell-list",
       Element("h2", "", "Spells") +
-          Element("table", "",
-                  HeadRow({"Spell", "Level", "Source", "Page"}) + Element("tbody", "", rows)));
+          Element("div", "spell-columns",
+                  SpellTable(spells.first(firstColumn)) + SpellTable(spells.subspan(firstColumn))));
 }
 
 }  // namespace html_sheet

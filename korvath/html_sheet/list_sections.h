@@ -1,5 +1,5 @@
 #pragma once
-// The lists of the HTML sheet: proficiencies, notes and the spell list.
+// The lists of the HTML sheet: proficiencies and the spell list.
 
 #include <cstddef>
 #include <string>
@@ -14,8 +14,6 @@ constexpr std::size_t kSpellsOnFirstPage = 10;
 // The weapon and the non-weapon proficiencies with their slots (and checks), and the slots
 // left of each kind.
 std::string ProficiencySections(const character::Character& character);
-// The race's notes, then each class's; empty when there are none.
-std::string NotesSection(const character::Character& character);
 // Name, level, source and page of every spell; empty without spells.
 std::string SpellListSection(const character::Character& character);
 

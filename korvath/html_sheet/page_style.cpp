@@ -14,10 +14,11 @@ body { margin: 0; color: var(--ink);
   font: 8.5pt/1.25 "DejaVu Serif", "Liberation Serif", Georgia, "Times New Roman", serif; }
 .sheet { width: 188mm; margin: 8mm auto; padding: 7mm; background: var(--paper);
   box-shadow: 0 1mm 4mm rgba(0, 0, 0, 0.35); }
-.sheet > * + * { margin-top: 2.5mm; }
+.sheet > * + * { margin-top: 2mm; }
 h1, h2, h3, dl, dd, ul, p { margin: 0; }
-h1 { font-size: 19pt; font-variant: small-caps; letter-spacing: 0.03em; line-height: 1.1;
-  border-bottom: 0.7mm double var(--rule); padding-bottom: 0.8mm; }
+h1 { font-size: 19pt; font-variant: small-caps; letter-spacing: 0.03em; line-height: 1.2;
+  border-bottom: 0.7mm double var(--rule); padding-bottom: 0.8mm; overflow-wrap: anywhere; }
+dd, td, p { overflow-wrap: anywhere; }
 h2 { font-size: 7pt; font-weight: bold; text-transform: uppercase; letter-spacing: 0.14em;
   color: #fff; background: var(--rule); padding: 0.5mm 2mm; }
 section { border: 0.35mm solid var(--ink); background: #fff; break-inside: avoid; }
@@ -36,17 +37,17 @@ dt { font-size: 6pt; text-transform: uppercase; letter-spacing: 0.08em; color: v
 .who ul { list-style: none; padding: 0; display: flex; flex-wrap: wrap; gap: 0 4mm; }
 .class-level { font-weight: bold; }
 .combat { display: flex; gap: 1.5mm; }
-.combat .fact { width: 18mm; border: 0.45mm solid var(--ink); border-radius: 1.2mm;
-  background: #fff; text-align: center; padding: 0.6mm 0; }
+.combat .fact { min-width: 18mm; border: 0.45mm solid var(--ink); border-radius: 1.2mm;
+  background: #fff; text-align: center; padding: 0.6mm 1mm; }
 .combat dt { font-size: 5.4pt; letter-spacing: 0.02em; white-space: nowrap; }
 .combat dd { font-size: 15pt; font-weight: bold; min-height: 7mm; line-height: 7mm; }
 
-.abilities .attribute { display: grid; grid-template-columns: 28mm 16mm 1fr; align-items: center;
-  padding: 0.6mm 0; }
+.abilities .attribute { display: grid; grid-template-columns: 28mm 23mm 1fr; align-items: center;
+  padding: 0.3mm 0; }
 .abilities .attribute + .attribute { border-top: 0.15mm solid #cfc4ae; }
 .attribute h3 { font-size: 9.5pt; font-variant: small-caps; padding-left: 2mm; }
-.attribute .score { font-size: 13pt; font-weight: bold; text-align: center; white-space: nowrap;
-  border: 0.45mm solid var(--ink); border-radius: 1.2mm; padding: 0.3mm 0; margin-right: 2mm; }
+.attribute .score { font-size: 11.5pt; font-weight: bold; text-align: center; white-space: nowrap;
+  border: 0.45mm solid var(--ink); border-radius: 1.2mm; padding: 0; margin-right: 2mm; }
 .grants { display: grid; grid-template-columns: repeat(6, 1fr); gap: 0 1.5mm; padding-right: 2mm; }
 .grant { border-left: 0.15mm solid #cfc4ae; padding-left: 1.2mm; }
 .grant dt { font-size: 5.6pt; letter-spacing: 0.02em; white-space: nowrap; }
@@ -67,9 +68,13 @@ td.check { white-space: nowrap; }
 .slots-left { padding: 0.5mm 2mm; border-top: 0.2mm solid var(--ink); background: var(--shade); }
 .slots-left .count { font-weight: bold; }
 
-.notes ul { list-style: none; padding: 0.8mm 2mm; columns: 2; column-gap: 5mm; }
+.notes > div { padding: 0.8mm 2mm; columns: 2; column-gap: 5mm; }
+.notes-of { break-inside: avoid; padding-bottom: 0.8mm; }
+.notes-name { font-size: 8.5pt; font-variant: small-caps; color: var(--rule); }
+.note + .note { margin-top: 0.5mm; }
 .spell-list td.spell-level, .spell-list td.spell-page { text-align: right; width: 12mm; }
 .spell-list thead { display: table-header-group; }
+.spell-columns { display: grid; grid-template-columns: 1fr 1fr; column-gap: 3mm; align-items: start; }
 .spell-list tr { break-inside: avoid; }
 .spell-list.own-page { break-inside: auto; }
 

@@ -6,9 +6,9 @@
 #include "common/screen/message_box.h"
 #include "common/worlds/world_list.h"
 #include "korvath/character/character.h"
-#include "korvath/html_sheet/html_sheet.h"
 #include "korvath/sheet/save_dialogue.h"
 #include "korvath/sheet/summary_screen.h"
+#include "korvath/sheet_companions/sheet_companions.h"
 #include "korvath/shell/mode_menu.h"
 #include "korvath/shell/mode_steps.h"
 
@@ -26,13 +26,15 @@ void FixWorld(const app::Context& context, CycleState& cycle, character::Charact
   }
 }
 
-// The printable page beside the character file just saved; a page that cannot be written
-// is reported like the file.
-void SaveHtmlBeside(const app::Context& context, const character::Character& character,
-                    const std::string& sheetFileName) {
-  const std::string name = html_sheet::HtmlFileName(sheetFileName);
-  const std::string failure = html_sheet::WriteHtmlSheet(context.files, name, character);
-  if (!failure.empty()) sheet::ShowWriteFailure(context, name, failure);
+// The JSON document and the printable page the settings ask for, beside the character file
+// just saved; each that cannot be written is reported like the file.
+void SaveCompanionsBeside(const app::Context& context, const Settings& settings,
+                          const character::Character& character, const std::string& sheetFileName) {
+  const sheet_companions::Companions chosen{.json = settings.jsonSheet, .html = settings.htmlSheet};
+  for (const sheet_companions::CompanionFailure& failure :
+       sheet_companions::WriteSheetCompanions(context.files, sheetFileName, character, chosen)) {
+    sheet::ShowWriteFailure(context, failure.fileName, failure.reason);
+  }
 }
 
 char AskAnother(const app::Context& context) {
@@ -60,7 +62,7 @@ bool RunCycle(const app::Context& context, RunState& run) {
     sheet::ShowSummaryScreen(context, character);
     const std::optional<std::string> saved = sheet::SaveCharacter(
         context, character, cycle.settings.longSheet, cycle.mode, cycle.settings.textFiles);
-    if (saved && cycle.settings.htmlSheet) SaveHtmlBeside(context, character, *saved);
+    if (saved) SaveCompanionsBeside(context, cycle.settings, character, *saved);
     screen.Clear();
   }
   const char answer = AskAnother(context);

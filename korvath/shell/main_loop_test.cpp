@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <regex>
 
 #include "common/random/random_source.h"
@@ -171,6 +172,31 @@ TEST_F(MainLoopTest, TheSettingPutsThePrintablePageBesideTheCharacterFile) {
               std::string::npos)
         << taken;
   }
+}
+
+TEST_F(MainLoopTest, TheSettingPutsTheJsonDocumentBesideTheCharacterFile) {
+  h.folder.Write("korvath.ini", "WORLD=MK\r\nMODE=DM\r\nROLLING METHOD=ENTER\r\nJSON SHEET=Y\r\n");
+  ScriptSavedFighter(h.keys);
+  h.keys.Type("N");
+  RunKorvath(h.context(), false);
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  ASSERT_EQ(NewFiles(), (std::vector<std::string>{"Sirgawai.MK", "Sirgawai.MK.json"}));
+  const nlohmann::json document = nlohmann::json::parse(h.folder.Read("Sirgawai.MK.json"));
+  EXPECT_EQ(document["name"], "Sir gawain");
+  EXPECT_EQ(document["classes"][0]["name"], "Fighter");
+  EXPECT_EQ(document["classes"][0]["level"], 3);
+  EXPECT_EQ(document["nonweaponProficiencies"][0]["name"], "Agriculture");
+  EXPECT_EQ(document["weaponProficiencies"][0]["name"], "Arquebus");
+}
+
+TEST_F(MainLoopTest, BothSettingsPutTheDocumentAndThePageBesideTheCharacterFile) {
+  h.folder.Write("korvath.ini",
+                 "WORLD=MK\r\nMODE=DM\r\nROLLING METHOD=ENTER\r\nHTML SHEET=Y\r\nJSON SHEET=Y\r\n");
+  ScriptSavedFighter(h.keys);
+  h.keys.Type("N");
+  RunKorvath(h.context(), false);
+  EXPECT_EQ(NewFiles(),
+            (std::vector<std::string>{"Sirgawai.MK", "Sirgawai.MK.html", "Sirgawai.MK.json"}));
 }
 
 TEST_F(MainLoopTest, ThePrintablePageOfAMageListsTheSpellbookOfTheSheet) {

@@ -94,14 +94,24 @@ std::string SetTextFiles(Settings& settings, const std::string& value, const Wor
                     "\" is not CP437, UTF-8, UTF-8 CRLF or UTF-8 LF: line ignored";
 }
 
-std::string SetHtmlSheet(Settings& settings, const std::string& value, const Worlds&,
-                         const files::FileRoot&) {
+// A Y or N answer: the flag it sets, or why the line changes nothing.
+std::string SetYesNo(bool& flag, std::string_view key, const std::string& value) {
   const std::string upper = text::UpperText(value);
   if (upper == "Y" || upper == "N") {
-    settings.htmlSheet = upper == "Y";
+    flag = upper == "Y";
     return "";
   }
-  return "html sheet \"" + value + "\" is not Y or N: line ignored";
+  return std::string(key) + " \"" + value + "\" is not Y or N: line ignored";
+}
+
+std::string SetHtmlSheet(Settings& settings, const std::string& value, const Worlds&,
+                         const files::FileRoot&) {
+  return SetYesNo(settings.htmlSheet, "html sheet", value);
+}
+
+std::string SetJsonSheet(Settings& settings, const std::string& value, const Worlds&,
+                         const files::FileRoot&) {
+  return SetYesNo(settings.jsonSheet, "json sheet", value);
 }
 
 using Setter = std::string (*)(Settings&, const std::string&, const Worlds&,
@@ -113,7 +123,7 @@ struct Key {
 };
 
 // Every line is tested against every key in this order.
-constexpr std::array<Key, 8> kKeys = {{
+constexpr std::array<Key, 9> kKeys = {{
     {"WORLD", SetWorld},
     {"MODE", SetMode},
     {"SAVEFILE", SetSaveFile},
@@ -122,8 +132,9 @@ constexpr std::array<Key, 8> kKeys = {{
     {"SKILL MAXIMUM", SetSkillMaximum},
     {text::kTextFilesKey, SetTextFiles},
     {"HTML SHEET", SetHtmlSheet},
+    {"JSON SHEET", SetJsonSheet},
 }};
-static_assert(kKeys.size() == 8);
+static_assert(kKeys.size() == 9);
 
 }  // namespace
 

@@ -21,7 +21,8 @@ struct Settings {
   std::optional<worlds::WorldEntry> world;
   std::uint8_t skillMaximum = 95;
   text::TextFileForm textFiles;  // how sheets are written: CP437 and CR LF, or UTF-8
-  bool htmlSheet = false;         // also write the printable HTML page beside the character file
+  bool htmlSheet = false;        // also write the printable HTML page beside the character file
+  bool jsonSheet = false;        // also write the JSON document beside the character file
 };
 
 // The settings of the file's content; `worlds` is only searched for the preset world. The

@@ -26,6 +26,7 @@ TEST_F(SettingsTest, EmptyFileGivesTheDefaults) {
   EXPECT_FALSE(s.world.has_value());
   EXPECT_EQ(s.skillMaximum, 95);
   EXPECT_FALSE(s.htmlSheet);
+  EXPECT_FALSE(s.jsonSheet);
 }
 
 TEST_F(SettingsTest, HtmlSheetIsAskedForWithYAndTheLastValidAnswerHolds) {
@@ -39,6 +40,19 @@ TEST_F(SettingsTest, HtmlSheetIsAskedForWithYAndTheLastValidAnswerHolds) {
   EXPECT_TRUE(s.htmlSheet);
   EXPECT_FALSE(s.longSheet);
   EXPECT_EQ(s.spellbookAnswer, 'N');
+}
+
+TEST_F(SettingsTest, JsonSheetIsAskedForWithYApartFromTheHtmlSheet) {
+  EXPECT_TRUE(Parse("json sheet = y # the document too").jsonSheet);
+  EXPECT_TRUE(Parse("JSON SHEET=Y\nJSON SHEET=maybe").jsonSheet);
+  EXPECT_FALSE(Parse("JSON SHEET=Y\nJson Sheet = n").jsonSheet);
+  EXPECT_FALSE(Parse("JSON SHEET=yes").jsonSheet);
+  const Settings json = Parse("JSON SHEET = Y");
+  EXPECT_TRUE(json.jsonSheet);
+  EXPECT_FALSE(json.htmlSheet);
+  const Settings html = Parse("HTML SHEET = Y");
+  EXPECT_FALSE(html.jsonSheet);
+  EXPECT_TRUE(html.htmlSheet);
 }
 
 TEST_F(SettingsTest, KeysInAnyCaseWithBlanksAndComments) {

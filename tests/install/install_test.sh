@@ -18,6 +18,9 @@ KORVATH=$PREFIX/bin/korvath
 [[ -x $KORVATH ]] || fail "korvath is not installed in bin/"
 [[ -f $PREFIX/share/korvath/worlds.txt ]] || fail "the data set is not in share/korvath/"
 [[ -f $PREFIX/share/doc/korvath/data-files.md ]] || fail "the data-file guide is not installed"
+for doc in character-json.md character.schema.json; do
+  [[ -f $PREFIX/share/doc/korvath/$doc ]] || fail "$doc is not installed beside the guide"
+done
 
 # --init in an empty folder copies the installed data set, not the source tree's.
 mkdir "$WORK/game"

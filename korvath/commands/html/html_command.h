@@ -8,25 +8,20 @@
 
 #include "common/files/file_root.h"
 #include "korvath/commands/shared/command_io.h"
+#include "korvath/commands/shared/sheet_document_command.h"
 
 namespace html_command {
 
-struct HtmlCommandResult {
-  int exitCode = 0;     // 0 written, 1 the sheet or the page failed, 2 a data file is missing
-  std::string message;  // the page written (none when it went to standard output), or what
-                        // failed and why
-};
+// 0 written, 1 the sheet or the page failed, 2 a data file is missing; the page written, or
+// what failed and why.
+using HtmlCommandResult = commands::SheetDocumentResult;
 
-// Reads `sheetPath` (long or short form, CP437 or UTF-8), finds its world, race, classes,
-// proficiencies and spells in the data files of `data`, derives the rest from the
-// experience the sheet shows and writes the page to `outPath` ("-" for standard output, a
-// device or a pipe written into), or beside the sheet. An output that is the sheet itself,
-// by whatever name or link, is refused before anything is written.
+// The page of the character of `sheetPath`, written to `outPath` or beside the sheet
+// ("TAMSIN.MK.html").
 HtmlCommandResult RunHtmlCommand(const files::FileRoot& data, const std::string& sheetPath,
                                  const std::optional<std::string>& outPath);
 
-// The mode's entry in the command table: its options, then the page; the result's line on
-// standard output, or on standard error after "korvath: ".
+// The mode's entry in the command table.
 int HtmlCommand(const std::vector<std::string>& arguments, const commands::CommandIo& io);
 
 }  // namespace html_command

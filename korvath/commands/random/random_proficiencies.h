@@ -8,10 +8,6 @@
 #include "common/random/random_source.h"
 #include "korvath/character/character.h"
 #include "korvath/commands/shared/data_set.h"
-#include "korvath/proficiencies/mythos.h"
-#include "korvath/proficiencies/nonweapon_proficiency_file.h"
-#include "korvath/proficiencies/weapon_group.h"
-#include "korvath/proficiencies/weapon_proficiency_file.h"
 
 namespace batch {
 

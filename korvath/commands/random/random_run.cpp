@@ -5,10 +5,8 @@
 #include <ostream>
 
 #include "common/random/random_source.h"
-#include "korvath/commands/random/character_json.h"
-#include "korvath/commands/shared/data_set.h"
 #include "korvath/commands/random/random_character.h"
-#include "korvath/html_sheet/html_sheet.h"
+#include "korvath/commands/shared/data_set.h"
 #include "korvath/sheet/character_sheet.h"
 #include "korvath/sheet/save_rules.h"
 
@@ -25,15 +23,8 @@ bool Taken(const files::FileRoot& folder, const std::string& name) {
          std::filesystem::is_symlink(folder.PathOf(name), ignored);
 }
 
-std::string JsonName(const std::string& sheetName) {
-  return sheetName + ".json";
-}
-
-std::vector<CompanionName> Companions(const RandomOptions& options) {
-  std::vector<CompanionName> companions;
-  if (options.json) companions.push_back(JsonName);
-  if (options.html) companions.push_back(html_sheet::HtmlFileName);
-  return companions;
+sheet_companions::Companions CompanionsOf(const RandomOptions& options) {
+  return {.json = options.json, .html = options.html};
 }
 
 // The sheet's default name; a name without an ASCII letter or digit gives a visible one
@@ -43,19 +34,18 @@ std::string SheetName(const character::Character& character) {
   return name.starts_with('.') ? sheet::DefaultFileName(kNamelessName, character.world.code) : name;
 }
 
-// Writes one character's files; the system's reason when one cannot be written.
+// Writes one character's files; the file and the system's reason when one cannot be written.
 std::string WriteCharacter(const files::FileRoot& folder, const character::Character& character,
-                           const RandomOptions& options, std::string& fileName) {
-  fileName = FreeFileName(folder, SheetName(character), Companions(options));
-  std::string failure =
+                           const RandomOptions& options) {
+  const std::string fileName = FreeFileName(
+      folder, SheetName(character), sheet_companions::CompanionNames(CompanionsOf(options)));
+  const std::string failure =
       folder.WriteFileAtomically(fileName, sheet::CharacterSheet(character, !options.shortSheet));
-  if (failure.empty() && options.json) {
-    failure = folder.WriteFileAtomically(JsonName(fileName), CharacterJson(character));
-  }
-  if (failure.empty() && options.html) {
-    failure = html_sheet::WriteHtmlSheet(folder, html_sheet::HtmlFileName(fileName), character);
-  }
-  return failure;
+  if (!failure.empty()) return fileName + ": " + failure;
+  const std::vector<sheet_companions::CompanionFailure> failures =
+      sheet_companions::WriteSheetCompanions(folder, fileName, character, CompanionsOf(options));
+  if (!failures.empty()) return failures.front().fileName + ": " + failures.front().reason;
+  return "";
 }
 
 }  // namespace
@@ -99,10 +89,9 @@ int RunRandom(const RandomOptions& options, const files::FileRoot& data, RunStre
       streams.errors << "korvath: " << result.error << "\n";
       return 1;
     }
-    std::string fileName;
-    const std::string failure = WriteCharacter(folder, result.character, options, fileName);
+    const std::string failure = WriteCharacter(folder, result.character, options);
     if (!failure.empty()) {
-      streams.errors << "korvath: cannot write " << fileName << ": " << failure << "\n";
+      streams.errors << "korvath: cannot write " << failure << "\n";
       return 1;
     }
     if (progress) streams.errors << "\r" << made + 1 << " of " << options.count << std::flush;

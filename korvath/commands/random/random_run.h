@@ -8,6 +8,7 @@
 
 #include "common/files/file_root.h"
 #include "korvath/commands/random/random_options.h"
+#include "korvath/sheet_companions/sheet_companions.h"
 
 namespace batch {
 
@@ -22,8 +23,7 @@ struct RunStreams {
 // cannot be written, 2 when a data file is missing or the output folder does not exist.
 int RunRandom(const RandomOptions& options, const files::FileRoot& data, RunStreams streams);
 
-// A file written beside the sheet, named after it.
-using CompanionName = std::string (*)(const std::string& sheetName);
+using sheet_companions::CompanionName;
 
 // The sheet's default file name, with a counter in the name when it or one of its companion
 // files exists already: ALDRIC.MK, ALDRIC1.MK, ..., the name part never longer than 8

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "common/random/random_source.h"
-#include "common/spells/school_entry.h"
-#include "common/spells/source_entry.h"
 #include "korvath/character/character.h"
 #include "korvath/commands/shared/data_set.h"
 

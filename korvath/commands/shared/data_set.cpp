@@ -3,6 +3,7 @@
 #include "common/spells/school_file.h"
 #include "common/spells/source_file.h"
 #include "common/worlds/world_file.h"
+#include "korvath/commands/shared/name_list.h"
 #include "korvath/proficiencies/mythos_file.h"
 #include "korvath/proficiencies/nonweapon_proficiency_file.h"
 #include "korvath/proficiencies/weapon_group_file.h"

@@ -1,10 +1,12 @@
-#include "korvath/commands/html/sheet_character.h"
+#include "korvath/commands/shared/sheet_character.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "common/random/random_source.h"
 #include "common/spells/spell_file.h"
+#include "common/text/trim.h"
 #include "korvath/classes/class_rules.h"
 #include "korvath/derivation/derivation_pass.h"
 #include "korvath/loading/character_file.h"
@@ -19,13 +21,36 @@
 #include "korvath/proficiencies/weapon_openness.h"
 #include "korvath/races/race_rules.h"
 #include "korvath/scores/ability_tables.h"
+#include "korvath/sheet/sheet_labels.h"
 
-namespace html_command {
+namespace commands {
 namespace {
 
 using character::Character;
 
 constexpr char kRaiseMode = 'R';  // the race and class lists a loaded character is matched in
+constexpr int kLowestScore = 1;   // the ability tables cover 1 to 25
+constexpr int kHighestScore = 25;
+constexpr int kHighestLevel = 20;  // the class tables cover levels 1 to 20
+
+// Why the scores or levels of a sheet lie outside the tables (an edited sheet), or nothing.
+std::optional<std::string> OutsideTheTables(const loading::SavedCharacter& saved) {
+  for (int a = 0; a < attributes::kAttributeCount; ++a) {
+    const int score = saved.attributes[a].score;
+    if (score < kLowestScore || score > kHighestScore) {
+      const std::string_view label = sheet::kAttributeLabels[a];
+      return text::Trim(label.substr(0, label.find(':'))) + " " + std::to_string(score) +
+             " is not a score from 1 to 25";
+    }
+  }
+  for (const loading::ClassPlaceholder& entry : saved.placeholders.classes) {
+    if (entry.level < 1 || entry.level > kHighestLevel) {
+      return "the level " + std::to_string(entry.level) + " of " + entry.name +
+             " is not a level from 1 to 20";
+    }
+  }
+  return std::nullopt;
+}
 
 // The first world whose name begins with the name the sheet shows, as the loader takes it.
 std::optional<worlds::WorldEntry> SheetWorld(const std::vector<worlds::WorldEntry>& worlds,
@@ -69,6 +94,22 @@ void MatchSheetProficiencies(Character& c, const batch::ProficiencyCatalogues& c
       std::move(weapons), catalogues.groups, proficiencies::WeaponChoiceRulesOf(c.classes));
 }
 
+// The classes in the order the sheet names them (the order they were chosen in), where the
+// matching leaves them in the order of classes.txt.
+void PutInSheetOrder(std::vector<classes::ClassEntry>& classes,
+                     const std::vector<loading::ClassPlaceholder>& placeholders) {
+  const auto position = [&placeholders](const classes::ClassEntry& entry) {
+    return std::find_if(
+               placeholders.begin(), placeholders.end(),
+               [&entry](const loading::ClassPlaceholder& p) { return p.name == entry.name; }) -
+           placeholders.begin();
+  };
+  std::stable_sort(classes.begin(), classes.end(),
+                   [&position](const classes::ClassEntry& a, const classes::ClassEntry& b) {
+                     return position(a) < position(b);
+                   });
+}
+
 // Ability modifiers and what the levels grant. Each class keeps the level the sheet shows
 // (a game master's typed levels need not be those its experience gives), as a level had
 // before, so no hit die is rolled and the hit points stay the sheet's.
@@ -92,6 +133,9 @@ SheetCharacter CharacterOfSheet(const std::string& content, const std::string& f
     return fileName + ": not a character sheet, it lacks the \"" + reading.missingLabel + "\" line";
   }
   loading::SavedCharacter& saved = *reading.character;
+  if (const std::optional<std::string> outside = OutsideTheTables(saved)) {
+    return fileName + ": " + *outside;
+  }
   Character c;
   c.name = saved.name;
   c.hitPoints = saved.hitPoints;
@@ -120,10 +164,11 @@ SheetCharacter CharacterOfSheet(const std::string& content, const std::string& f
            " in the world " + c.world.code + " of classes.txt";
   }
   c.classes = std::move(*matched);
+  PutInSheetOrder(c.classes, saved.placeholders.classes);
   MatchSheetProficiencies(c, data.proficiencies, saved.placeholders);
   FillSpellSources(c.spells, data.spellCatalogue.spells);
   Derive(c);
   return c;
 }
 
-}  // namespace html_command
+}  // namespace commands

@@ -4,10 +4,10 @@
 #include <string>
 #include <variant>
 
-#include "korvath/commands/shared/data_set.h"
 #include "korvath/character/character.h"
+#include "korvath/commands/shared/data_set.h"
 
-namespace html_command {
+namespace commands {
 
 // The character, or why the file's character is not in the data (its world, race or a
 // class missing, or a label the file lacks).
@@ -20,4 +20,4 @@ using SheetCharacter = std::variant<character::Character, std::string>;
 SheetCharacter CharacterOfSheet(const std::string& content, const std::string& fileName,
                                 const batch::DataSet& data);
 
-}  // namespace html_command
+}  // namespace commands

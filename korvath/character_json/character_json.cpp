@@ -1,10 +1,11 @@
-#include "korvath/commands/random/character_json.h"
+#include "korvath/character_json/character_json.h"
 
 #include <nlohmann/json.hpp>
 
 #include "common/text/cp437.h"
+#include "korvath/sheet/sheet_values.h"
 
-namespace batch {
+namespace character_json {
 namespace {
 
 // Keys in the order of the sheet.
@@ -122,6 +123,7 @@ json Spells(const character::Character& c) {
 
 std::string CharacterJson(const character::Character& c) {
   const json document = {
+      {"schemaVersion", kSchemaVersion},
       {"name", Text(c.name)},
       {"world", {{"name", Text(c.world.name)}, {"code", Text(c.world.code)}}},
       {"race", c.race ? Text(c.race->name) : ""},
@@ -130,6 +132,8 @@ std::string CharacterJson(const character::Character& c) {
       {"experience", c.experience},
       {"hitPoints", c.hitPoints},
       {"thac0", c.thac0},
+      {"classThac0", c.thac0},
+      {"strengthAdjustedThac0", sheet::WrittenThac0(c)},
       {"attributes", Attributes(c)},
       {"abilityModifiers", AbilityModifiers(c.abilityModifiers)},
       {"savingThrows", SavingThrows(c)},
@@ -147,4 +151,8 @@ std::string CharacterJson(const character::Character& c) {
   return document.dump(2) + "\n";
 }
 
-}  // namespace batch
+std::string JsonFileName(const std::string& sheetFileName) {
+  return sheetFileName + ".json";
+}
+
+}  // namespace character_json
