@@ -37,6 +37,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   line.ignoreSettings = !rest.empty() && text::UpperText(rest.front()) == "NOINI";
   if (line.check && line.init) line.error = "--check and --init cannot be combined";
+  // The check reads one folder; a second name would be checked by no one.
+  if (line.check && !rest.empty())
+    line.error = "--check takes one folder: " + rest.front() + " is one too many";
   if (line.htmlSheet && (line.check || line.init)) {
     line.error = "--html cannot be combined with --check or --init";
   }

@@ -38,6 +38,10 @@ TEST(CommandLine, CheckTakesAnOptionalFolderAndInitNone) {
   EXPECT_FALSE(ParseCommandLine({}).check);
   EXPECT_FALSE(ParseCommandLine({}).init);
   EXPECT_FALSE(ParseCommandLine({"--init", "--check"}).error.empty());
+  EXPECT_EQ(ParseCommandLine({"--check", "data", "more"}).error,
+            "--check takes one folder: more is one too many");
+  EXPECT_EQ(ParseCommandLine({"NOINI", "--check"}).error,
+            "--check takes one folder: NOINI is one too many");
 }
 
 TEST(CommandLine, HtmlTakesASheetAndAnOptionalOut) {

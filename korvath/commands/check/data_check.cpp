@@ -19,6 +19,11 @@ using ReferenceCheck = void (*)(const DataSet&, text::Diagnostics&);
 constexpr std::array<ReferenceCheck, 4> kReferenceChecks = {
     CheckWorldReferences, CheckClassReferences, CheckProficiencyReferences, CheckSpellReferences};
 
+// The notice "RACES.TXT is a folder, not a file !" without the name the finding starts with.
+std::string RefusalReason(const std::string& notice) {
+  return notice.substr(std::min(notice.find(' ') + 1, notice.size()));
+}
+
 // The file's content; none (with the finding) when it cannot be had.
 std::optional<std::string> ReadContent(const files::FileRoot& folder, const FileCheck& file,
                                        CheckReport& report, text::Diagnostics& findings) {
@@ -33,9 +38,13 @@ std::optional<std::string> ReadContent(const files::FileRoot& folder, const File
     }
     return std::nullopt;
   }
+  // A folder, a device or an oversized file is refused in the programs' own words.
+  files::FileRoot reading = folder;
+  std::string refusal;
+  reading.SetRefusalNotice([&](const std::string& message) { refusal = message; });
   try {
-    if (auto content = folder.ReadFile(name)) return content;
-    findings.Report(name, 0, "cannot be read");
+    if (auto content = reading.ReadFile(name)) return content;
+    findings.Report(name, 0, refusal.empty() ? "cannot be read" : RefusalReason(refusal));
   } catch (const files::FileError& failure) {
     findings.Report(name, 0, std::string("cannot be read: ") + failure.what());
   }
