@@ -1,10 +1,12 @@
 #include "korvath/commands/check/class_references.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "korvath/classes/class_rules.h"
 #include "korvath/commands/check/list_pieces.h"
+#include "korvath/commands/check/world_references.h"
 #include "korvath/races/race_rules.h"
 
 namespace data_check {
@@ -59,9 +61,35 @@ void CheckClassEntries(const RaceFileEntry& entry, const std::vector<WorldClasse
   }
 }
 
+// A fault of the combination's own text, which no class list mends: korvath sorts the chosen
+// classes' names before it compares, and chooses a class once.
+std::optional<std::string> CombinationTextFault(const std::string& combination,
+                                                const races::RaceEntry& race) {
+  const std::vector<std::string> parts = ListPieces(combination, '/');
+  std::vector<std::string> sorted = parts;
+  std::sort(sorted.begin(), sorted.end());
+  std::string joined;
+  for (const std::string& part : sorted) joined += (joined.empty() ? "" : "/") + part;
+  if (!std::is_sorted(parts.begin(), parts.end())) {
+    return "never matches: the classes chosen are sorted, so it must read \"" + joined + "\"";
+  }
+  const auto twice = std::adjacent_find(sorted.begin(), sorted.end());
+  const bool isAlias = twice != sorted.end() &&
+                       std::any_of(race.classAliases.begin(), race.classAliases.end(),
+                                   [&](const races::ClassAlias& a) { return a.alias == *twice; });
+  if (twice != sorted.end() && !isAlias) {
+    return "names \"" + *twice + "\" twice: a class is chosen once";
+  }
+  return std::nullopt;
+}
+
 void CheckCombinations(const RaceFileEntry& entry, const std::vector<WorldClasses>& byWorld,
                        text::Diagnostics& findings) {
   for (const std::string& combination : entry.race.classCombinations) {
+    if (const auto fault = CombinationTextFault(combination, entry.race)) {
+      ReportRace(findings, entry, "combination \"" + combination + "\" " + *fault);
+      continue;
+    }
     std::vector<std::string> missing;
     for (const WorldClasses& world : byWorld) {
       if (CombinationClasses(combination, entry.race, world.offered).empty()) {
@@ -109,6 +137,8 @@ void CheckClassesTaken(const DataSet& data, text::Diagnostics& findings) {
   std::vector<bool> takeable(data.classes.size(), false);
   std::vector<bool> inSomeWorld(data.classes.size(), false);
   for (const worlds::WorldEntry& world : data.worlds) {
+    // A world without races is reported once, not with each of its classes.
+    if (!RacesLiveIn(data, world.code)) continue;
     const std::vector<bool> inWorld = EntriesInWorld(data, world.code);
     for (std::size_t i = 0; i < data.classes.size(); ++i) {
       if (!inWorld[i]) continue;
@@ -122,7 +152,8 @@ void CheckClassesTaken(const DataSet& data, text::Diagnostics& findings) {
     }
   }
   for (std::size_t i = 0; i < data.classes.size(); ++i) {
-    // A class in no world at all is reported with its world list.
+    // A class in no world at all is reported with its world list, one in worlds without
+    // races with those worlds.
     if (takeable[i] || !inSomeWorld[i]) continue;
     const classes::ClassFileEntry& entry = data.classes[i];
     findings.Report("classes.txt", entry.line,

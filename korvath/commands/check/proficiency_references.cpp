@@ -69,7 +69,13 @@ void CheckWeaponProficiencies(const DataSet& data, text::Diagnostics& findings) 
     const RecordPlace place{"weapprof.txt", data.weapons.lines[i],
                             "weapon proficiency " + Quoted(line.proficiency.name)};
     const bool inSomeWorld = CheckWorldList(place, line.worlds, true, data.worlds, findings);
-    if (inSomeWorld && !open.contains(line.proficiency.name)) {
+    // In a world without races no class is offered anything; that world is reported.
+    const bool amongRaces =
+        std::any_of(data.worlds.begin(), data.worlds.end(), [&](const worlds::WorldEntry& w) {
+          return (line.worlds.empty() || races::WorldAdmits(line.worlds, w.code)) &&
+                 RacesLiveIn(data, w.code);
+        });
+    if (inSomeWorld && amongRaces && !open.contains(line.proficiency.name)) {
       findings.Report(place.file, place.line,
                       place.record + ": no class is offered it in any world");
     }

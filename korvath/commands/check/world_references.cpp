@@ -28,7 +28,19 @@ bool CheckWorldList(const RecordPlace& place, const std::string& worldList, bool
   return true;
 }
 
+bool RacesLiveIn(const DataSet& data, const std::string& code) {
+  return std::any_of(data.races.begin(), data.races.end(), [&](const races::RaceFileEntry& race) {
+    return races::WorldAdmits(race.worlds, code);
+  });
+}
+
 void CheckWorldReferences(const DataSet& data, text::Diagnostics& findings) {
+  for (const worlds::WorldEntry& world : data.worlds) {
+    if (RacesLiveIn(data, world.code)) continue;
+    findings.Report("races.txt", 0,
+                    "no race lives in world \"" + world.code +
+                        "\": korvath shows \"No races available !\" there");
+  }
   for (const races::RaceFileEntry& entry : data.races) {
     CheckWorldList({"races.txt", entry.line, "race \"" + entry.race.name + "\""}, entry.worlds,
                    false, data.worlds, findings);

@@ -23,7 +23,11 @@ struct RecordPlace {
 bool CheckWorldList(const RecordPlace& place, const std::string& worldList, bool emptyAdmitsAll,
                     const std::vector<worlds::WorldEntry>& worlds, text::Diagnostics& findings);
 
-// The world lists of the races and classes.
+// Whether some race lives in the world (korvath shows "No races available !" in one where
+// none does).
+bool RacesLiveIn(const DataSet& data, const std::string& code);
+
+// The world lists of the races and classes, and worlds no race lives in.
 void CheckWorldReferences(const DataSet& data, text::Diagnostics& findings);
 
 }  // namespace data_check
