@@ -72,12 +72,13 @@ bool MeetsMinimum(const races::RaceEntry& race, const ClassEntry& entry) {
   return true;
 }
 
-void CheckMinimumReached(const DataSet& data, const ClassEntry& entry,
+void CheckMinimumReached(ReferenceIndex& index, const ClassEntry& entry,
                          const std::function<void(std::string)>& report) {
   bool taken = false;
-  for (const races::RaceFileEntry& race : data.races) {
-    if (!classes::RaceLevelLimit(race.race, entry.name)) continue;
-    if (MeetsMinimum(race.race, entry)) return;
+  index.Count(index.DistinctRaces().size());
+  for (const races::RaceFileEntry* race : index.DistinctRaces()) {
+    if (!classes::RaceLevelLimit(race->race, entry.name)) continue;
+    if (MeetsMinimum(race->race, entry)) return;
     taken = true;
   }
   // A class no race takes at all is reported with the references.
@@ -86,14 +87,14 @@ void CheckMinimumReached(const DataSet& data, const ClassEntry& entry,
 
 }  // namespace
 
-void CheckClassLevels(const DataSet& data, text::Diagnostics& findings) {
+void CheckClassLevels(const DataSet& data, ReferenceIndex& index, text::Diagnostics& findings) {
   for (const classes::ClassFileEntry& file : data.classes) {
     const auto report = [&](const std::string& message) {
       findings.Report("classes.txt", file.line, "class \"" + file.entry.name + "\": " + message);
     };
     CheckLevelGaps(file.entry, report);
     CheckExperienceRises(file.entry, report);
-    CheckMinimumReached(data, file.entry, report);
+    CheckMinimumReached(index, file.entry, report);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "korvath/commands/check/file_checks.h"
 #include "korvath/commands/check/finding_order.h"
 #include "korvath/commands/check/proficiency_references.h"
+#include "korvath/commands/check/reference_index.h"
 #include "korvath/commands/check/spell_references.h"
 #include "korvath/commands/check/world_references.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 // Checks of the records and the references between the files; they run once every file
 // needed was read.
-using RecordCheck = void (*)(const DataSet&, text::Diagnostics&);
+using RecordCheck = void (*)(const DataSet&, ReferenceIndex&, text::Diagnostics&);
 constexpr std::array<RecordCheck, 5> kReferenceChecks = {
     CheckWorldReferences, CheckClassReferences, CheckProficiencyReferences, CheckSpellReferences,
     CheckDescriptionWidths};
@@ -82,6 +83,12 @@ RecordStarts StartsOf(const DataSet& data) {
   return starts;
 }
 
+std::size_t RecordsRead(const DataSet& data) {
+  return data.worlds.size() + data.races.size() + data.classes.size() + data.groups.entries.size() +
+         data.mythoi.entries.size() + data.weapons.entries.size() + data.nonweapons.entries.size() +
+         data.schools.size() + data.sources.size() + data.spells.entries.size();
+}
+
 std::vector<std::string> FileNames() {
   std::vector<std::string> names;
   for (const FileCheck& file : FileChecks()) names.emplace_back(file.name);
@@ -105,9 +112,12 @@ CheckReport CheckDataFolder(const files::FileRoot& folder) {
     file.read(*content, folder, data, read);
   }
   if (report.filesUnreadable == 0) {
-    for (const RecordCheck check : kReferenceChecks) check(data, references);
-    for (const RecordCheck check : kTableChecks) check(data, atTheTable);
+    ReferenceIndex index(data);
+    for (const RecordCheck check : kReferenceChecks) check(data, index, references);
+    for (const RecordCheck check : kTableChecks) check(data, index, atTheTable);
+    report.referenceChecks = index.checks();
   }
+  report.records = RecordsRead(data);
   report.findings = OrderFindings({read.entries(), references.entries(), atTheTable.entries()},
                                   FileNames(), StartsOf(data));
   return report;

@@ -20,7 +20,9 @@ void CheckLines(const std::string& file, int headerLine, const std::string& reco
 
 }  // namespace
 
-void CheckDescriptionWidths(const DataSet& data, text::Diagnostics& findings) {
+void CheckDescriptionWidths(const DataSet& data, ReferenceIndex& index,
+                            text::Diagnostics& findings) {
+  index.Count(data.races.size() + data.classes.size());
   for (const races::RaceFileEntry& entry : data.races) {
     CheckLines("races.txt", entry.line, "race \"" + entry.race.name + "\"", entry.race.description,
                findings);

@@ -6,6 +6,7 @@
 
 #include "common/text/diagnostics.h"
 #include "korvath/commands/check/data_set.h"
+#include "korvath/commands/check/reference_index.h"
 
 namespace data_check {
 
@@ -13,6 +14,7 @@ namespace data_check {
 // first of them blank.
 constexpr std::size_t kNotesWidth = 75;
 
-void CheckDescriptionWidths(const DataSet& data, text::Diagnostics& findings);
+void CheckDescriptionWidths(const DataSet& data, ReferenceIndex& index,
+                            text::Diagnostics& findings);
 
 }  // namespace data_check
