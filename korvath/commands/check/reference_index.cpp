@@ -64,9 +64,14 @@ const std::vector<classes::ClassEntry>& ReferenceIndex::ClassesOffered(
   ++checks_;
   const auto [found, added] = offered_.try_emplace(world.code + "\n" + ClassLimitsKey(race));
   if (added) {
+    // Only the entries the race may take reach ClassesOffered, which copies what it is given.
+    std::vector<classes::ClassFileEntry> open;
+    for (const classes::ClassFileEntry& entry : data_.classes) {
+      if (classes::RaceLevelLimit(race, entry.entry.name)) open.push_back(entry);
+    }
     checks_ += data_.classes.size();
     found->second =
-        classes::ClassesOffered(data_.classes, world, race, 'D', attributes::Attributes{});
+        classes::ClassesOffered(std::move(open), world, race, 'D', attributes::Attributes{});
   }
   return found->second;
 }
