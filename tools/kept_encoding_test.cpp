@@ -80,5 +80,12 @@ TEST(KeptEncoding, AConvertedLineKeepsWhatTheCodePageHoldsAndNamesWhatItLacks) {
             "spellconv: in.txt:3: character U+20AC is not in code page 437: read as \"?\"\n");
 }
 
+// Output lines are matched with the input's lines in order, so a line that held "?" stays one.
+TEST(KeptEncoding, ALineOfTheSameTextAsADecodedOneStaysItself) {
+  const ToolRun run = Convert(kSpellconv, "# ? spells\n# \xe2\x82\xac spells\n");
+  EXPECT_EQ(run.output, WithCrlf("# ? spells\n# \xe2\x82\xac spells\n"));
+  EXPECT_EQ(run.err, "");
+}
+
 }  // namespace
 }  // namespace tools

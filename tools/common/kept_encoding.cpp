@@ -1,6 +1,8 @@
 #include "tools/common/kept_encoding.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "common/text/utf8_text.h"
@@ -40,41 +42,46 @@ DecodedInput DecodeInput(const std::string& bytes) {
   std::string_view body = bytes;
   if (input.byteOrderMark) body.remove_prefix(kByteOrderMark.size());
   const std::vector<std::string> originals = LinesOf(body);
-  const std::vector<std::string> decoded = LinesOf(input.text);
-  std::map<int, DecodedInput::LossyLine> byLine;
+  for (std::string& decoded : LinesOf(input.text))
+    input.lines.push_back({std::move(decoded), {}, {}});
   for (const text::Diagnostic& finding : findings.entries()) {
     const auto index = static_cast<std::size_t>(finding.line - 1);
-    if (index >= originals.size() || index >= decoded.size()) continue;
-    auto& line = byLine[finding.line];
-    line.original = originals[index];
-    line.decoded = decoded[index];
-    line.findings.push_back(finding);
+    if (index >= originals.size() || index >= input.lines.size()) continue;
+    input.lines[index].original = originals[index];
+    input.lines[index].lost.push_back(finding);
   }
-  for (auto& [number, line] : byLine) input.lossy.push_back(std::move(line));
   return input;
 }
 
 std::string EncodeOutput(const std::string& output, const DecodedInput& input,
                          std::vector<text::Diagnostic>& lost) {
   if (!input.utf8) return output;
-  std::vector<bool> kept(input.lossy.size(), false);
+  // Where each decoded text stands among the input's lines, in order.
+  std::map<std::string_view, std::vector<std::size_t>> places;
+  for (std::size_t i = 0; i < input.lines.size(); ++i) places[input.lines[i].decoded].push_back(i);
+  std::vector<bool> kept(input.lines.size(), false);
+  std::size_t next = 0;  // the first input line an output line may still come from
   std::string encoded(input.byteOrderMark ? kByteOrderMark : "");
   for (const std::string& line : LinesOf(output)) {
-    std::size_t match = 0;
-    while (match < input.lossy.size() && (kept[match] || input.lossy[match].decoded != line)) {
-      ++match;
+    const auto found = places.find(line);
+    std::optional<std::size_t> from;
+    if (found != places.end()) {
+      const auto at = std::lower_bound(found->second.begin(), found->second.end(), next);
+      if (at != found->second.end()) from = *at;
     }
-    if (match < input.lossy.size()) {
-      kept[match] = true;
-      encoded += input.lossy[match].original;
+    if (from && !input.lines[*from].original.empty()) {
+      encoded += input.lines[*from].original;
     } else {
       encoded += text::Cp437TextToUtf8(line);
     }
+    if (from) {
+      kept[*from] = true;
+      next = *from + 1;
+    }
     encoded += "\r\n";
   }
-  for (std::size_t i = 0; i < input.lossy.size(); ++i) {
-    if (!kept[i])
-      lost.insert(lost.end(), input.lossy[i].findings.begin(), input.lossy[i].findings.end());
+  for (std::size_t i = 0; i < input.lines.size(); ++i) {
+    if (!kept[i]) lost.insert(lost.end(), input.lines[i].lost.begin(), input.lines[i].lost.end());
   }
   return encoded;
 }

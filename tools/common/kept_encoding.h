@@ -13,21 +13,22 @@ struct DecodedInput {
   std::string text;  // the input as code page 437
   bool utf8 = false;
   bool byteOrderMark = false;
-  // The input's lines whose characters code page 437 lacks, as the file holds them (line
-  // ends cut) and as decoded, each with the findings of the decoding.
-  struct LossyLine {
-    std::string original;
+  // Each line of a UTF-8 input as decoded and, where code page 437 lacks some of its
+  // characters, as the file holds it (line end cut) with the findings of the decoding.
+  struct Line {
     std::string decoded;
-    std::vector<text::Diagnostic> findings;
+    std::string original;  // empty for a line decoded without loss
+    std::vector<text::Diagnostic> lost;
   };
-  std::vector<LossyLine> lossy;
+  std::vector<Line> lines;
 };
 
 DecodedInput DecodeInput(const std::string& bytes);
 
-// The converter's output (CRLF lines) in the input's encoding. An output line that is a
-// lossy input line unchanged (a copied comment, a copied record line) gets the input's bytes
-// back; each character that is still lost is added to `lost`, with the input's line.
+// The converter's output (CRLF lines) in the input's encoding. Output lines are matched
+// with the input's lines in order: one that is an input line unchanged (a copied comment, a
+// copied record line) gets that line's bytes back; each character that no output line keeps
+// is added to `lost`, with the input's line.
 std::string EncodeOutput(const std::string& output, const DecodedInput& input,
                          std::vector<text::Diagnostic>& lost);
 
