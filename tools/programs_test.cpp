@@ -97,5 +97,17 @@ TEST(Programs, ConvertTheShippedSamplesFileToFile) {
       << spells;
 }
 
+TEST(Programs, SpellconvNamesASpellWhoseHashStartsAComment) {
+  TempFolder folder;
+  folder.Write("old.txt", "Web;Invocation;2;;COD;7;\nHash # inside;Invocation;1;;COD;5;\n");
+  const Outcome outcome = RunProgram(kSpellconv, {"old.txt", "new.txt"}, folder);
+  EXPECT_EQ(outcome.code, 0);
+  EXPECT_EQ(outcome.err,
+            "spellconv: old.txt:2: the \"#\" of \"Hash # inside          \" starts a comment in "
+            "spells.txt: the spell will not be read\n");
+  EXPECT_NE(folder.Read("new.txt").find("Hash # inside          ;Invocation;1;;\r\n"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace tools

@@ -160,7 +160,7 @@ TEST(ShippedSpellSample, ConvertsToTheFourteenSpellsWithAnEmptySourceTextAndPage
   // those defaults, and nothing else.
   for (const text::Diagnostic& entry : diagnostics.entries()) {
     const bool page = entry.message.starts_with("page");
-    const bool wishWeight = entry.message.starts_with("weight") && entry.line == 31;
+    const bool wishWeight = entry.message.starts_with("weight") && entry.line == 36;
     EXPECT_TRUE(page || wishWeight) << entry.line << ": " << entry.message;
   }
 }

@@ -138,5 +138,29 @@ TEST(ParseClasses, ReportsSkippedItemsWithFileAndLine) {
   EXPECT_TRUE(reported);
 }
 
+// The warrior's experience list without its closing ";" runs on into the saving throws:
+// the first of them is named as the cause, the values past level 20 by their level.
+TEST(ParseClasses, SavingThrowsReadAsExperienceAreNamed) {
+  std::string file = kClasses;
+  file.replace(file.find("2000,4000,x,8000,\n16000;\n"), 24,
+               "2000,4000,8000,16000,32000,64000,125000,250000,500000,750000,\n"
+               "1000000,1250000,1500000,1750000,2000000,2250000,2500000,2750000,3000000,\n");
+  text::Diagnostics diagnostics;
+  const auto classes = ParseClasses(file, &diagnostics);
+  ASSERT_EQ(classes.size(), 2u);
+  EXPECT_EQ(text::FindingLines(diagnostics),
+            "classes.txt:11: saving throw item \"1-2 :14\" read as experience: the experience "
+            "list lacks its closing \";\"\n"
+            "classes.txt:11: experience for level 21 \"16\" ignored: the levels end at 20\n"
+            "classes.txt:11: experience for level 22 \"15\" ignored: the levels end at 20\n"
+            "classes.txt:11: experience for level 23 \"17\" ignored: the levels end at 20\n"
+            "classes.txt:11: experience for level 24 \"17\" ignored: the levels end at 20\n"
+            "classes.txt:11: saving throw item \" 3-4 :13\" read as experience: the experience "
+            "list lacks its closing \";\"\n"
+            "classes.txt:11: experience for level 25 \"15\" ignored: the levels end at 20\n"
+            "classes.txt:11: experience for level 26 \"14\" ignored: the levels end at 20\n"
+            "classes.txt:11: experience for level 27 \"16\" ignored: the levels end at 20\n");
+}
+
 }  // namespace
 }  // namespace classes

@@ -89,6 +89,12 @@ std::optional<int> ParseCountsItem(std::string_view item, bool closed,
   return *level;
 }
 
+// An item such as "1-2 :14": the start of a saving throw line.
+bool LooksLikeSavingThrows(std::string_view item) {
+  const std::size_t dash = item.find('-');
+  return dash != std::string_view::npos && item.find(':', dash) != std::string_view::npos;
+}
+
 }  // namespace
 
 ClassHeader ParseClassHeader(std::string_view line, const LineNotes& note) {
@@ -133,12 +139,17 @@ std::array<std::int32_t, kLevels> ParseExperience(std::span<const std::string_vi
     // The line's first ";" counts as ",".
     ForEachItem(lines[i], ',', ';', [&](std::string_view item) {
       auto value = text::ReadNumber(text::TrimLeftView(item));
-      if (!value) {
+      if (!value && LooksLikeSavingThrows(item)) {
+        // The list's closing ";" is missing: the saving throw lines run on as experience.
+        note.Line(i)("saving throw item \"" + std::string(item) +
+                     "\" read as experience: the experience list lacks its closing \";\"");
+      } else if (!value) {
         note.Line(i)("experience item \"" + std::string(item) + "\" unreadable: skipped");
       } else if (level < kLevels) {
         experience[level++] = *value;
       } else {
-        note.Line(i)("experience beyond level 20 ignored");
+        note.Line(i)("experience for level " + std::to_string(++level) + " \"" + std::string(item) +
+                     "\" ignored: the levels end at 20");
       }
     });
   }

@@ -55,5 +55,20 @@ for page in "$PREFIX"/share/man/man6/*.6 "$PAGES"/*.6; do
   [[ -z $warnings ]] || fail "$(basename "$page"): $warnings"
   LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null | grep -q "EXIT STATUS" ||
     fail "$(basename "$page") shows no EXIT STATUS"
+  # Every option of the SYNOPSIS opens a paragraph of its own under OPTIONS (it is named
+  # in the tag line after a .TP), so no description runs into another's.
+  unparted=$(awk '
+    function options(line, found) {
+      while (match(line, /\\-\\-[a-z]+/)) {
+        found[substr(line, RSTART + 4, RLENGTH - 4)] = 1
+        line = substr(line, RSTART + RLENGTH)
+      }
+    }
+    /^\.SH/ { section = $2; next }
+    section == "SYNOPSIS" { options($0, named) }
+    section == "OPTIONS" && previous == ".TP" { options($0, tagged) }
+    { previous = $0 }
+    END { for (option in named) if (!(option in tagged)) print "--" option }' "$page")
+  [[ -z $unparted ]] || fail "$(basename "$page"): no paragraph of its own for" $unparted
 done
 echo "PASS"

@@ -38,7 +38,7 @@ Conversion AddKitsToRaces(const std::string& input) {
   while (auto header = copier.NextHeader()) {
     if (!ConvertRace(copier, *header)) break;
   }
-  return {copier.TakeOutput(), ""};
+  return {copier.TakeOutput(), "", {}};
 }
 
 }  // namespace tools

@@ -57,10 +57,10 @@ Conversion ConvertFirstGeneration(const std::string& input) {
   RecordCopier copier(input);
   while (auto header = copier.NextHeader()) {
     const ClassEnd end = ConvertClass(copier, *header);
-    if (end == ClassEnd::kWrongFormat) return {"", kWrongFormat};
+    if (end == ClassEnd::kWrongFormat) return {"", kWrongFormat, {}};
     if (end == ClassEnd::kInputEnded) break;
   }
-  return {copier.TakeOutput(), ""};
+  return {copier.TakeOutput(), "", {}};
 }
 
 }  // namespace tools

@@ -25,7 +25,7 @@ Conversion ConvertSecondGeneration(const std::string& input) {
   while (auto header = copier.NextHeader()) {
     if (!ConvertClass(copier, *header)) break;
   }
-  return {copier.TakeOutput(), ""};
+  return {copier.TakeOutput(), "", {}};
 }
 
 }  // namespace tools

@@ -3,12 +3,16 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "common/text/diagnostics.h"
 
 namespace tools {
 
 struct Conversion {
-  std::string output;   // the lines, each ended by CRLF
-  std::string refusal;  // shown instead of writing any output; empty when converted
+  std::string output;                   // the lines, each ended by CRLF
+  std::string refusal;                  // shown instead of writing any output; empty when converted
+  std::vector<text::Diagnostic> notes;  // told on standard error with the input's line
 };
 
 // A converter: the whole input file's bytes in, the conversion out.

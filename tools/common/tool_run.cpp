@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
 #include "common/files/file_identity.h"
 #include "common/files/output_file.h"
 #include "tools/common/input_file.h"
+#include "tools/common/kept_encoding.h"
 #include "tools/common/tool_command_line.h"
 
 namespace tools {
@@ -50,13 +52,21 @@ int Convert(const Tool& tool, const std::string& inputName, const std::string& o
     ShowRefusal(console, kSameFile);
     return 0;
   }
-  const Conversion conversion = tool.convert(input.content);
+  const DecodedInput decoded = DecodeInput(input.content);
+  const Conversion conversion = tool.convert(decoded.text);
   if (!conversion.refusal.empty()) {
     ShowRefusal(console, conversion.refusal);
     return 0;
   }
-  const std::string failure =
-      files::WriteOutputFile(folder.PathOf(outputName).string(), conversion.output);
+  std::vector<text::Diagnostic> notes = conversion.notes;
+  const std::string output = EncodeOutput(conversion.output, decoded, notes);
+  std::stable_sort(notes.begin(), notes.end(),
+                   [](const auto& a, const auto& b) { return a.line < b.line; });
+  for (const text::Diagnostic& finding : notes) {
+    console.err << tool.name << ": " << inputName << ":" << finding.line << ": " << finding.message
+                << "\n";
+  }
+  const std::string failure = files::WriteOutputFile(folder.PathOf(outputName).string(), output);
   return failure.empty() ? 0 : ReportFileFailure(tool, console, outputName, failure);
 }
 

@@ -32,6 +32,8 @@ struct Console {
 // read or written (reported on `err` with its name and the system's reason); 2 for an
 // unknown option. File names are taken from `folder`. The output is written whole to a
 // temporary file beside it and renamed into place, so a failure leaves an old output intact.
+// The output keeps the input's encoding (UTF-8 or code page 437); a character of a UTF-8
+// input that a converted line cannot keep is named on `err` with its line.
 int RunTool(const Tool& tool, const std::vector<std::string>& arguments, const Console& console,
             const files::FileRoot& folder);
 

@@ -17,8 +17,8 @@ using testing_support::TempFolder;
 
 // Marks what it converted; refuses an input that reads "refuse".
 Conversion Mark(const std::string& input) {
-  if (input == "refuse") return {"", "Input refused !"};
-  return {"converted:" + input, ""};
+  if (input == "refuse") return {"", "Input refused !", {}};
+  return {"converted:" + input, "", {}};
 }
 
 const Tool kTestTool = {

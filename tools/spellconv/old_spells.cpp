@@ -29,8 +29,16 @@ std::string WithNameBlanks(std::string_view line) {
   return widened;
 }
 
+// A line that is all comment, even indented, stays one; any other line with a ";" is a spell,
+// whatever "#" it holds further right: the old format gives that no meaning.
 bool IsSpellLine(std::string_view line) {
-  return text::RecordStartLine(line).find(';') != std::string::npos;
+  return !text::TrimLeftView(line).starts_with('#') && line.find(';') != std::string_view::npos;
+}
+
+// spells.txt takes a "#" on a record's first line as the start of a comment.
+bool CommentCutsFirstLine(const std::string& first) {
+  const std::size_t hash = first.find('#');
+  return hash != std::string::npos && hash < first.rfind(';');
 }
 
 }  // namespace
@@ -60,6 +68,12 @@ Conversion ConvertOldSpells(const std::string& input) {
       continue;
     }
     const SpellLines spell = SplitOldSpellLine(*line);
+    if (CommentCutsFirstLine(spell.first)) {
+      conversion.notes.push_back(
+          {"", reader.lineNumber(),
+           "the \"#\" of \"" + spell.first.substr(0, spell.first.find(';')) +
+               "\" starts a comment in spells.txt: the spell will not be read"});
+    }
     AppendLine(conversion.output, spell.first);
     AppendLine(conversion.output, spell.second);
   }

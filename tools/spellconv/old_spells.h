@@ -17,9 +17,9 @@ struct SpellLines {
 // first line holds what there is up to the fourth ";", the second begins with what is left.
 SpellLines SplitOldSpellLine(std::string_view line);
 
-// Comment lines are copied, empty lines dropped, every spell line split in two. A line that
-// the spell reader could never take as a spell (no ";" before its comment) is copied as it
-// stands, so that it does not pair the lines after it wrongly.
+// Comment lines (a "#" first, blanks before it allowed) and lines without ";" are copied,
+// empty lines dropped, every other line split in two, a "#" further right included; a first
+// line whose "#" spells.txt would take for a comment is noted.
 Conversion ConvertOldSpells(const std::string& input);
 
 }  // namespace tools

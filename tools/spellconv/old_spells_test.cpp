@@ -60,21 +60,24 @@ TEST(ConvertOldSpells, ConvertsALineWithACommentFurtherRightLikeAnyOther) {
             WithCrlf("Sleep" TEN ";Enchantment;1;;\nCOD;" NO_TEXT "9; # drowsy\n"));
 }
 
-TEST(ConvertOldSpells, CopiesALineTheSpellReaderNeverTakesAsASpell) {
-  // Without a ";" before its comment a line is no spell: split in two, its second half
-  // would start a record and pair the next spell's lines wrongly.
+TEST(ConvertOldSpells, ConvertsALineWithAHashInItsFieldsAndNotesIt) {
   const std::string input =
       "  # an indented comment; with a semicolon\n"
       "   \n"
       "Spell #1;Invocation;1;;COD;5;\n"
       "a note\n"
       "Web;Invocation;2;;COD;7;\n";
-  EXPECT_EQ(ConvertOldSpells(input).output,
-            WithCrlf("  # an indented comment; with a semicolon\n"
-                     "   \n"
-                     "Spell #1;Invocation;1;;COD;5;\n"
-                     "a note\n"
-                     "Web" TEN ";Invocation;2;;\nCOD;" NO_TEXT "7;\n"));
+  const Conversion conversion = ConvertOldSpells(input);
+  EXPECT_EQ(conversion.output, WithCrlf("  # an indented comment; with a semicolon\n"
+                                        "   \n"
+                                        "Spell #1" TEN ";Invocation;1;;\nCOD;" NO_TEXT "5;\n"
+                                        "a note\n"
+                                        "Web" TEN ";Invocation;2;;\nCOD;" NO_TEXT "7;\n"));
+  ASSERT_EQ(conversion.notes.size(), 1u);
+  EXPECT_EQ(conversion.notes[0].line, 3);
+  EXPECT_EQ(conversion.notes[0].message, "the \"#\" of \"Spell #1" TEN
+                                         "\" starts a comment in spells.txt: the spell will "
+                                         "not be read");
 }
 
 TEST(ConvertOldSpells, ReadsLinesTo255CharactersAndStopsAtCtrlZ) {

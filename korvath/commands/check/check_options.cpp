@@ -14,7 +14,8 @@ CheckOptions ParseCheckOptions(const std::vector<std::string>& arguments) {
     } else if (own[i].starts_with("--")) {
       options.error = "unknown option " + own[i] + " for --check";
     } else {
-      options.error = "unexpected argument " + own[i];
+      // The check reads one folder; a second name would be checked by no one.
+      options.error = "--check takes one folder: " + own[i] + " is one too many";
     }
   }
   return options;

@@ -1,6 +1,8 @@
 #include "korvath/commands/check/class_references.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "korvath/classes/class_rules.h"
@@ -31,18 +33,17 @@ struct WorldClasses {
   std::vector<ClassEntry> offered;
 };
 
-std::vector<WorldClasses> ClassesByWorld(const DataSet& data, const RaceFileEntry& entry) {
+std::vector<WorldClasses> ClassesByWorld(ReferenceIndex& index, const RaceFileEntry& entry) {
   std::vector<WorldClasses> byWorld;
-  for (const worlds::WorldEntry& world : data.worlds) {
+  for (const worlds::WorldEntry& world : index.Worlds()) {
     if (!races::WorldAdmits(entry.worlds, world.code)) continue;
-    byWorld.push_back({world.code, classes::ClassesOffered(data.classes, world, entry.race, 'D',
-                                                           attributes::Attributes{})});
+    byWorld.push_back({world.code, index.ClassesOffered(world, entry.race)});
   }
   return byWorld;
 }
 
 void CheckClassEntries(const RaceFileEntry& entry, const std::vector<WorldClasses>& byWorld,
-                       text::Diagnostics& findings) {
+                       std::vector<std::string>& faults) {
   for (const races::RaceClass& item : entry.race.classLimits) {
     std::vector<std::string> missing;
     for (const WorldClasses& world : byWorld) {
@@ -53,15 +54,40 @@ void CheckClassEntries(const RaceFileEntry& entry, const std::vector<WorldClasse
       if (!opens) missing.push_back(world.code);
     }
     if (!missing.empty()) {
-      ReportRace(findings, entry,
-                 "class entry \"" + item.name + "\" opens no class" + InWorlds(missing));
+      faults.push_back("class entry \"" + item.name + "\" opens no class" + InWorlds(missing));
     }
   }
 }
 
+// A fault of the combination's own text, which no class list mends: korvath sorts the chosen
+// classes' names before it compares, and chooses a class once.
+std::optional<std::string> CombinationTextFault(const std::string& combination,
+                                                const races::RaceEntry& race) {
+  const std::vector<std::string> parts = ListPieces(combination, '/');
+  std::vector<std::string> sorted = parts;
+  std::sort(sorted.begin(), sorted.end());
+  std::string joined;
+  for (const std::string& part : sorted) joined += (joined.empty() ? "" : "/") + part;
+  if (!std::is_sorted(parts.begin(), parts.end())) {
+    return "never matches: the classes chosen are sorted, so it must read \"" + joined + "\"";
+  }
+  const auto twice = std::adjacent_find(sorted.begin(), sorted.end());
+  const bool isAlias = twice != sorted.end() &&
+                       std::any_of(race.classAliases.begin(), race.classAliases.end(),
+                                   [&](const races::ClassAlias& a) { return a.alias == *twice; });
+  if (twice != sorted.end() && !isAlias) {
+    return "names \"" + *twice + "\" twice: a class is chosen once";
+  }
+  return std::nullopt;
+}
+
 void CheckCombinations(const RaceFileEntry& entry, const std::vector<WorldClasses>& byWorld,
-                       text::Diagnostics& findings) {
+                       std::vector<std::string>& faults) {
   for (const std::string& combination : entry.race.classCombinations) {
+    if (const auto fault = CombinationTextFault(combination, entry.race)) {
+      faults.push_back("combination \"" + combination + "\" " + *fault);
+      continue;
+    }
     std::vector<std::string> missing;
     for (const WorldClasses& world : byWorld) {
       if (CombinationClasses(combination, entry.race, world.offered).empty()) {
@@ -69,26 +95,31 @@ void CheckCombinations(const RaceFileEntry& entry, const std::vector<WorldClasse
       }
     }
     if (!missing.empty()) {
-      ReportRace(findings, entry,
-                 "combination \"" + combination + "\" names a class the race cannot take" +
-                     InWorlds(missing));
+      faults.push_back("combination \"" + combination + "\" names a class the race cannot take" +
+                       InWorlds(missing));
     }
   }
 }
 
-void CheckAliasMembers(const DataSet& data, const RaceFileEntry& entry,
-                       text::Diagnostics& findings) {
+void CheckAliasMembers(const ReferenceIndex& index, const RaceFileEntry& entry,
+                       std::vector<std::string>& faults) {
   for (const races::ClassAlias& alias : entry.race.classAliases) {
     for (const std::string& member : ListPieces(alias.members, ',')) {
-      const bool named =
-          std::any_of(data.classes.begin(), data.classes.end(),
-                      [&](const classes::ClassFileEntry& c) { return c.entry.name == member; });
-      if (!named) {
-        ReportRace(findings, entry,
-                   "alias \"" + alias.alias + "\" member \"" + member + "\" names no class");
+      if (!index.NamesClass(member)) {
+        faults.push_back("alias \"" + alias.alias + "\" member \"" + member + "\" names no class");
       }
     }
   }
+}
+
+// What is wrong with the class references of a race of this kind.
+std::vector<std::string> RaceFaults(ReferenceIndex& index, const RaceFileEntry& entry) {
+  std::vector<std::string> faults;
+  const std::vector<WorldClasses> byWorld = ClassesByWorld(index, entry);
+  CheckClassEntries(entry, byWorld, faults);
+  CheckCombinations(entry, byWorld, faults);
+  CheckAliasMembers(index, entry, faults);
+  return faults;
 }
 
 // Whether the class entry at `index` is read in the world: its world list admits the world,
@@ -105,24 +136,31 @@ std::vector<bool> EntriesInWorld(const DataSet& data, const std::string& code) {
   return taken;
 }
 
-void CheckClassesTaken(const DataSet& data, text::Diagnostics& findings) {
+void CheckClassesTaken(const DataSet& data, ReferenceIndex& index, text::Diagnostics& findings) {
   std::vector<bool> takeable(data.classes.size(), false);
   std::vector<bool> inSomeWorld(data.classes.size(), false);
-  for (const worlds::WorldEntry& world : data.worlds) {
+  for (const worlds::WorldEntry& world : index.Worlds()) {
+    // A world without races is reported once, not with each of its classes.
+    if (!index.RacesLiveIn(world.code)) continue;
+    std::vector<const races::RaceEntry*> living;
+    for (const RaceFileEntry* race : index.DistinctRaces()) {
+      if (races::WorldAdmits(race->worlds, world.code)) living.push_back(&race->race);
+    }
     const std::vector<bool> inWorld = EntriesInWorld(data, world.code);
+    index.Count(data.classes.size());
     for (std::size_t i = 0; i < data.classes.size(); ++i) {
       if (!inWorld[i]) continue;
       inSomeWorld[i] = true;
-      for (const RaceFileEntry& race : data.races) {
-        if (races::WorldAdmits(race.worlds, world.code) &&
-            classes::RaceLevelLimit(race.race, data.classes[i].entry.name)) {
-          takeable[i] = true;
-        }
-      }
+      if (takeable[i]) continue;
+      index.Count(living.size());
+      takeable[i] = std::any_of(living.begin(), living.end(), [&](const races::RaceEntry* race) {
+        return classes::RaceLevelLimit(*race, data.classes[i].entry.name).has_value();
+      });
     }
   }
   for (std::size_t i = 0; i < data.classes.size(); ++i) {
-    // A class in no world at all is reported with its world list.
+    // A class in no world at all is reported with its world list, one in worlds without
+    // races with those worlds.
     if (takeable[i] || !inSomeWorld[i]) continue;
     const classes::ClassFileEntry& entry = data.classes[i];
     findings.Report("classes.txt", entry.line,
@@ -152,14 +190,15 @@ std::vector<std::string> CombinationClasses(const std::string& combination,
   return picked;
 }
 
-void CheckClassReferences(const DataSet& data, text::Diagnostics& findings) {
+void CheckClassReferences(const DataSet& data, ReferenceIndex& index, text::Diagnostics& findings) {
+  std::map<std::string, std::vector<std::string>> faultsByKind;
   for (const RaceFileEntry& entry : data.races) {
-    const std::vector<WorldClasses> byWorld = ClassesByWorld(data, entry);
-    CheckClassEntries(entry, byWorld, findings);
-    CheckCombinations(entry, byWorld, findings);
-    CheckAliasMembers(data, entry, findings);
+    index.Count(1);
+    const auto [kind, added] = faultsByKind.try_emplace(ReferenceIndex::RaceKind(entry));
+    if (added) kind->second = RaceFaults(index, entry);
+    for (const std::string& fault : kind->second) ReportRace(findings, entry, fault);
   }
-  CheckClassesTaken(data, findings);
+  CheckClassesTaken(data, index, findings);
 }
 
 }  // namespace data_check

@@ -8,6 +8,7 @@
 #include "common/text/diagnostics.h"
 #include "korvath/classes/class_entry.h"
 #include "korvath/commands/check/data_set.h"
+#include "korvath/commands/check/reference_index.h"
 #include "korvath/races/race_entry.h"
 
 namespace data_check {
@@ -19,6 +20,6 @@ std::vector<std::string> CombinationClasses(const std::string& combination,
                                             const races::RaceEntry& race,
                                             const std::vector<classes::ClassEntry>& offered);
 
-void CheckClassReferences(const DataSet& data, text::Diagnostics& findings);
+void CheckClassReferences(const DataSet& data, ReferenceIndex& index, text::Diagnostics& findings);
 
 }  // namespace data_check

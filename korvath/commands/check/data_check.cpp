@@ -5,19 +5,32 @@
 #include <filesystem>
 #include <optional>
 
+#include "korvath/commands/check/class_levels.h"
 #include "korvath/commands/check/class_references.h"
+#include "korvath/commands/check/description_widths.h"
 #include "korvath/commands/check/file_checks.h"
+#include "korvath/commands/check/finding_order.h"
 #include "korvath/commands/check/proficiency_references.h"
+#include "korvath/commands/check/reference_index.h"
 #include "korvath/commands/check/spell_references.h"
 #include "korvath/commands/check/world_references.h"
 
 namespace data_check {
 namespace {
 
-// Checks of the references between the files; they run once every file needed was read.
-using ReferenceCheck = void (*)(const DataSet&, text::Diagnostics&);
-constexpr std::array<ReferenceCheck, 4> kReferenceChecks = {
-    CheckWorldReferences, CheckClassReferences, CheckProficiencyReferences, CheckSpellReferences};
+// Checks of the records and the references between the files; they run once every file
+// needed was read.
+using RecordCheck = void (*)(const DataSet&, ReferenceIndex&, text::Diagnostics&);
+constexpr std::array<RecordCheck, 5> kReferenceChecks = {
+    CheckWorldReferences, CheckClassReferences, CheckProficiencyReferences, CheckSpellReferences,
+    CheckDescriptionWidths};
+// What the records give a character at the table.
+constexpr std::array<RecordCheck, 1> kTableChecks = {CheckClassLevels};
+
+// The notice "RACES.TXT is a folder, not a file !" without the name the finding starts with.
+std::string RefusalReason(const std::string& notice) {
+  return notice.substr(std::min(notice.find(' ') + 1, notice.size()));
+}
 
 // The file's content; none (with the finding) when it cannot be had.
 std::optional<std::string> ReadContent(const files::FileRoot& folder, const FileCheck& file,
@@ -33,9 +46,13 @@ std::optional<std::string> ReadContent(const files::FileRoot& folder, const File
     }
     return std::nullopt;
   }
+  // A folder, a device or an oversized file is refused in the programs' own words.
+  files::FileRoot reading = folder;
+  std::string refusal;
+  reading.SetRefusalNotice([&](const std::string& message) { refusal = message; });
   try {
-    if (auto content = folder.ReadFile(name)) return content;
-    findings.Report(name, 0, "cannot be read");
+    if (auto content = reading.ReadFile(name)) return content;
+    findings.Report(name, 0, refusal.empty() ? "cannot be read" : RefusalReason(refusal));
   } catch (const files::FileError& failure) {
     findings.Report(name, 0, std::string("cannot be read: ") + failure.what());
   }
@@ -43,19 +60,39 @@ std::optional<std::string> ReadContent(const files::FileRoot& folder, const File
   return std::nullopt;
 }
 
-// Findings by file in the order of the registry, then by line; the order within a line
-// stays the order found.
-void SortFindings(std::vector<text::Diagnostic>& findings) {
-  const auto rank = [](const std::string& file) {
-    const auto checks = FileChecks();
-    const auto found = std::find_if(checks.begin(), checks.end(),
-                                    [&](const FileCheck& c) { return c.name == file; });
-    return found - checks.begin();
+// The record starts the readers' results give, for the order of the findings.
+RecordStarts StartsOf(const DataSet& data) {
+  RecordStarts starts;
+  const auto keep = [&](const std::string& file, const std::vector<int>& lines) {
+    for (const int line : lines) {
+      if (line > 0) starts[file].push_back(line);
+    }
   };
-  std::stable_sort(findings.begin(), findings.end(), [&](const auto& a, const auto& b) {
-    const auto rankA = rank(a.file), rankB = rank(b.file);
-    return rankA != rankB ? rankA < rankB : a.line < b.line;
-  });
+  // A record without a name is the rest of the one before it, read out of step.
+  for (const auto& race : data.races) {
+    if (!race.race.name.empty()) starts["races.txt"].push_back(race.line);
+  }
+  for (const auto& entry : data.classes) {
+    if (!entry.entry.name.empty()) starts["classes.txt"].push_back(entry.line);
+  }
+  keep("wpgroups.txt", data.groups.lines);
+  keep("mythoi.txt", data.mythoi.lines);
+  keep("weapprof.txt", data.weapons.lines);
+  keep("nonwprof.txt", data.nonweapons.lines);
+  keep("spells.txt", data.spells.lines);
+  return starts;
+}
+
+std::size_t RecordsRead(const DataSet& data) {
+  return data.worlds.size() + data.races.size() + data.classes.size() + data.groups.entries.size() +
+         data.mythoi.entries.size() + data.weapons.entries.size() + data.nonweapons.entries.size() +
+         data.schools.size() + data.sources.size() + data.spells.entries.size();
+}
+
+std::vector<std::string> FileNames() {
+  std::vector<std::string> names;
+  for (const FileCheck& file : FileChecks()) names.emplace_back(file.name);
+  return names;
 }
 
 std::string Counted(int count, const std::string& noun) {
@@ -66,19 +103,23 @@ std::string Counted(int count, const std::string& noun) {
 
 CheckReport CheckDataFolder(const files::FileRoot& folder) {
   CheckReport report;
-  text::Diagnostics findings;
+  text::Diagnostics read, references, atTheTable;
   DataSet data;
   for (const FileCheck& file : FileChecks()) {
-    const auto content = ReadContent(folder, file, report, findings);
+    const auto content = ReadContent(folder, file, report, read);
     if (!content) continue;
     ++report.filesRead;
-    file.read(*content, folder, data, findings);
+    file.read(*content, folder, data, read);
   }
   if (report.filesUnreadable == 0) {
-    for (const ReferenceCheck check : kReferenceChecks) check(data, findings);
+    ReferenceIndex index(data);
+    for (const RecordCheck check : kReferenceChecks) check(data, index, references);
+    for (const RecordCheck check : kTableChecks) check(data, index, atTheTable);
+    report.referenceChecks = index.checks();
   }
-  report.findings = findings.entries();
-  SortFindings(report.findings);
+  report.records = RecordsRead(data);
+  report.findings = OrderFindings({read.entries(), references.entries(), atTheTable.entries()},
+                                  FileNames(), StartsOf(data));
   return report;
 }
 

@@ -11,9 +11,11 @@
 namespace data_check {
 
 struct CheckReport {
-  std::vector<text::Diagnostic> findings;  // by file, in the order checked, then by line
+  std::vector<text::Diagnostic> findings;  // as OrderFindings (finding_order.h) orders them
   int filesRead = 0;
-  int filesUnreadable = 0;  // missing although the programs need them, or not readable
+  int filesUnreadable = 0;          // missing although the programs need them, or not readable
+  std::size_t records = 0;          // the records the readers gave
+  std::size_t referenceChecks = 0;  // the work of the reference checks (ReferenceIndex)
 };
 
 CheckReport CheckDataFolder(const files::FileRoot& folder);

@@ -90,7 +90,7 @@ TEST(DataCheck, AMissingOrUnreadableFileTheProgramsNeedGivesExitCode2) {
   EXPECT_EQ(run.out,
             "worlds.txt:3: character U+20AC is not in code page 437: read as \"?\"\n"
             "races.txt: missing: the programs end without it\n"
-            "classes.txt: cannot be read\n"
+            "classes.txt: is a folder, not a file !\n"
             "weapprof.txt: missing: its step is skipped\n"
             "spells.txt:10: level \"x\" is not a digit 1 to 9: spell skipped\n"
             "korvath.ini:3: mode \"raise\" is not DM or PLAYER: line ignored\n"

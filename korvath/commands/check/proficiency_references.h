@@ -5,9 +5,11 @@
 
 #include "common/text/diagnostics.h"
 #include "korvath/commands/check/data_set.h"
+#include "korvath/commands/check/reference_index.h"
 
 namespace data_check {
 
-void CheckProficiencyReferences(const DataSet& data, text::Diagnostics& findings);
+void CheckProficiencyReferences(const DataSet& data, ReferenceIndex& index,
+                                text::Diagnostics& findings);
 
 }  // namespace data_check

@@ -1,6 +1,7 @@
 #include "korvath/commands/check/spell_references.h"
 
 #include <algorithm>
+#include <map>
 #include <string_view>
 
 #include "common/spells/spell_filters.h"
@@ -15,7 +16,26 @@ constexpr std::string_view kAllSchools = "All Schools";
 
 }  // namespace
 
-void CheckSpellReferences(const DataSet& data, text::Diagnostics& findings) {
+void CheckSpellReferences(const DataSet& data, ReferenceIndex& index, text::Diagnostics& findings) {
+  // Spells share few source codes and school texts: each is looked up once.
+  std::map<std::string, bool> sourceNamed, schoolNamed;
+  const auto named = [&](std::map<std::string, bool>& known, const std::string& text,
+                         const auto& lookUp) {
+    index.Count(1);
+    const auto [found, added] = known.try_emplace(text);
+    if (added) found->second = lookUp(text);
+    return found->second;
+  };
+  const auto sourceOf = [&](const std::string& code) {
+    index.Count(data.sources.size());
+    return spells::SourceAdmits(data.sources, code);
+  };
+  const auto schoolOf = [&](const std::string& schools) {
+    index.Count(data.schools.size());
+    return std::any_of(data.schools.begin(), data.schools.end(), [&](const spells::SchoolEntry& s) {
+      return !s.name.empty() && schools.find(s.name) != std::string::npos;
+    });
+  };
   for (std::size_t i = 0; i < data.spells.entries.size(); ++i) {
     const spells::SpellRecord& record = data.spells.entries[i];
     const RecordPlace place{"spells.txt", data.spells.lines[i],
@@ -23,15 +43,12 @@ void CheckSpellReferences(const DataSet& data, text::Diagnostics& findings) {
     const auto report = [&](const std::string& message) {
       findings.Report(place.file, place.line, place.record + ": " + message);
     };
-    CheckWorldList(place, record.worlds, true, data.worlds, findings);
-    if (!spells::SourceAdmits(data.sources, record.sourceCode)) {
+    CheckWorldList(place, record.worlds, true, index, findings);
+    if (!named(sourceNamed, record.sourceCode, sourceOf)) {
       report("source code \"" + record.sourceCode + "\" names no book of sources.txt");
     }
-    const bool schoolNamed =
-        std::any_of(data.schools.begin(), data.schools.end(), [&](const spells::SchoolEntry& s) {
-          return !s.name.empty() && record.spell.schools.find(s.name) != std::string::npos;
-        });
-    if (!schoolNamed && record.spell.schools != kAllSchools) {
+    if (!named(schoolNamed, record.spell.schools, schoolOf) &&
+        record.spell.schools != kAllSchools) {
       report("schools \"" + record.spell.schools + "\" name no school of schools.txt");
     }
   }

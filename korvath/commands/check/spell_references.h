@@ -4,9 +4,10 @@
 
 #include "common/text/diagnostics.h"
 #include "korvath/commands/check/data_set.h"
+#include "korvath/commands/check/reference_index.h"
 
 namespace data_check {
 
-void CheckSpellReferences(const DataSet& data, text::Diagnostics& findings);
+void CheckSpellReferences(const DataSet& data, ReferenceIndex& index, text::Diagnostics& findings);
 
 }  // namespace data_check

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/text/diagnostics.h"
-#include "common/worlds/world_entry.h"
 #include "korvath/commands/check/data_set.h"
+#include "korvath/commands/check/reference_index.h"
 
 namespace data_check {
 
@@ -21,9 +21,9 @@ struct RecordPlace {
 // `emptyAdmitsAll` is false), else each code in it that names no world. True when the list
 // admits some world.
 bool CheckWorldList(const RecordPlace& place, const std::string& worldList, bool emptyAdmitsAll,
-                    const std::vector<worlds::WorldEntry>& worlds, text::Diagnostics& findings);
+                    ReferenceIndex& index, text::Diagnostics& findings);
 
-// The world lists of the races and classes.
-void CheckWorldReferences(const DataSet& data, text::Diagnostics& findings);
+// The world lists of the races and classes, and worlds no race lives in.
+void CheckWorldReferences(const DataSet& data, ReferenceIndex& index, text::Diagnostics& findings);
 
 }  // namespace data_check
