@@ -87,6 +87,62 @@ TEST(RunRandom, NeverOverwritesAddsACounterInsteadKeepingEightCharacters) {
   EXPECT_EQ(Written(folder).size(), 3u + 120u);
 }
 
+TEST(RunRandom, FillsEveryBatchTheDataCanFill) {
+  struct Case {
+    const char* what;
+    std::string race;
+    std::optional<int> level;
+  };
+  const Case cases[] = {
+      {"Player-mode characters of level 9", "", 9},
+      {"a race only one world has, in any world", "Mantid", std::nullopt},
+      {"that race at level 9", "Mantid", 9},
+  };
+  for (const Case& c : cases) {
+    for (std::uint64_t seed : {1u, 2u, 3u, 11u}) {
+      SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+      TempFolder folder;
+      CopyData(folder);
+      RandomOptions options = Batch(folder.path());
+      options.count = 40;
+      options.json = options.html = false;
+      options.seed = seed;
+      options.raceName = c.race;
+      options.level = c.level;
+      const Outcome run = RunIn(folder, options);
+      EXPECT_EQ(run.code, 0) << run.errors;
+      EXPECT_EQ(Written(folder).size(), 40u);
+    }
+  }
+}
+
+TEST(RunRandom, AnImpossibleRequestIsRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    std::string world, race;
+    int level;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"", "Mantid", 20,
+       "korvath: no world meets the options: --race Mantid: the world MK has no such race; "},
+      {"MK", "Dwarf", 16, "korvath: --level 16: the Dwarf Fighter reaches level 15 at most\n"},
+      {"", "", 21, "korvath: no world meets the options: --level 21: the "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.race + " " + std::to_string(c.level));
+    TempFolder folder;
+    CopyData(folder);
+    RandomOptions options = Batch(folder.path());
+    options.worldCode = c.world;
+    options.raceName = c.race;
+    options.level = c.level;
+    const Outcome run = RunIn(folder, options);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.errors.substr(0, c.error.size()), c.error) << run.errors;
+    EXPECT_TRUE(Written(folder).empty());
+  }
+}
+
 TEST(RunRandom, ExitCodesForMissingDataUnmetOptionsAndNoFolder) {
   TempFolder folder;
   CopyData(folder);
