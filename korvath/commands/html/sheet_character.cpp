@@ -10,6 +10,7 @@
 #include "korvath/loading/character_file.h"
 #include "korvath/loading/match_rules.h"
 #include "korvath/loading/proficiency_matching.h"
+#include "korvath/loading/spell_matching.h"
 #include "korvath/proficiencies/mythos_file.h"
 #include "korvath/proficiencies/nonweapon_choice.h"
 #include "korvath/proficiencies/nonweapon_pricing.h"
@@ -36,18 +37,16 @@ std::optional<worlds::WorldEntry> SheetWorld(const std::vector<worlds::WorldEntr
   return std::nullopt;
 }
 
-// Each spell's source and page from the first record of its name and level; a spell
-// spells.txt lacks keeps what the sheet gives.
+// Each spell as spells.txt gives it (its whole name, source and page), found as a raise
+// finds it; a spell spells.txt lacks keeps what the sheet gives.
 void FillSpellSources(std::vector<spells::SpellEntry>& spellList, const std::string& spellFile) {
-  const std::vector<spells::SpellRecord> records = spells::ParseSpellRecords(spellFile);
-  for (spells::SpellEntry& spell : spellList) {
-    for (const spells::SpellRecord& record : records) {
-      if (record.spell.name != spell.name || record.spell.level != spell.level) continue;
-      spell.sourceText = record.spell.sourceText;
-      spell.page = record.spell.page;
-      spell.schools = record.spell.schools;
-      break;
-    }
+  std::vector<spells::SpellEntry> all;
+  for (spells::SpellRecord& record : spells::ParseSpellRecords(spellFile)) {
+    all.push_back(std::move(record.spell));
+  }
+  const std::vector<std::optional<std::size_t>> matches = loading::MatchSheetSpells(all, spellList);
+  for (std::size_t k = 0; k < spellList.size(); ++k) {
+    if (matches[k]) spellList[k] = all[*matches[k]];
   }
 }
 
