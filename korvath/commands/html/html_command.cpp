@@ -4,8 +4,8 @@
 #include <system_error>
 #include <variant>
 
-#include "korvath/commands/random/data_set.h"
 #include "korvath/commands/html/sheet_character.h"
+#include "korvath/commands/random/data_set.h"
 #include "korvath/html_sheet/html_sheet.h"
 
 namespace html_command {
@@ -53,7 +53,7 @@ HtmlCommandResult RunHtmlCommand(const files::FileRoot& data, const std::string&
                                  const std::optional<std::string>& outPath) {
   std::variant<std::string, HtmlCommandResult> content = SheetContent(sheetPath);
   if (HtmlCommandResult* failed = std::get_if<HtmlCommandResult>(&content)) return *failed;
-  const batch::LoadedDataSet loaded = batch::LoadDataSet(data);
+  const batch::LoadedDataSet loaded = batch::LoadDataSet(data, batch::DataUse::kSavedSheet);
   if (!loaded.error.empty()) return Failed(2, loaded.error);
   SheetCharacter made = CharacterOfSheet(std::get<std::string>(content), sheetPath, loaded.data);
   if (const std::string* problem = std::get_if<std::string>(&made)) return Failed(1, *problem);
