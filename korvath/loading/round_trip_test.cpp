@@ -73,8 +73,8 @@ void ExpectReadBack(const Character& c) {
       EXPECT_EQ((*classes)[i].name, c.classes[i].name);
       EXPECT_EQ((*classes)[i].previousLevel, c.classes[i].level);
     }
-    std::uint8_t weaponSlots = 0, nonweaponSlots = 0;
-    MatchWeaponProficiencies(catalogues.weapons, saved.placeholders.weapons, false, weaponSlots);
+    std::uint8_t nonweaponSlots = 0;
+    MatchWeaponProficiencies(catalogues.weapons, saved.placeholders.weapons);
     MatchNonweaponProficiencies(catalogues.nonweapons, saved.placeholders.nonweapons,
                                 nonweaponSlots);
     EXPECT_EQ(Taken(catalogues.weapons), c.weaponProficiencies);
