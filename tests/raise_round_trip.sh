@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The raise round trip over many random characters (the test suite runs 150):
+# The raise round trip over many random characters (the test suite runs 1000):
 #   tests/raise_round_trip.sh [BUILD_FOLDER] [CHARACTERS]
 set -euo pipefail
 build=${1:-build}

@@ -25,7 +25,7 @@ namespace {
 using namespace screen::keys;
 using character::Character;
 
-constexpr int kDefaultCharacters = 150;
+constexpr int kDefaultCharacters = 1000;
 constexpr int kMostKeys = 400;  // far more than a raise takes
 
 int CharacterCount() {
