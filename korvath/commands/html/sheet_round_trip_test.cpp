@@ -79,5 +79,23 @@ TEST(SheetRoundTrip, EverySavedFormGivesThePageOfTheCharacter) {
   EXPECT_EQ(made, kCharacters);
 }
 
+// A cleric's mythos closes weapons an earlier class opened, so the order the classes were
+// chosen in decides the weapons: a Dwarf Cleric/Fighter keeps the fighter's.
+TEST(SheetRoundTrip, AClericFighterKeepsTheFightersWeapons) {
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    batch::RandomOptions options;
+    options.mode = 'D';
+    options.raceName = "Dwarf";
+    options.classNames = {"Cleric", "Fighter"};
+    options.level = 4;
+    random_source::RandomSource random(seed);
+    const batch::RandomCharacter made = batch::MakeRandomCharacter(ShippedData(), options, random);
+    ASSERT_EQ(made.error, "");
+    EXPECT_EQ(PageOfSheet(sheet::CharacterSheet(made.character, true), "seed"),
+              html_sheet::HtmlSheet(made.character))
+        << "seed " << seed;
+  }
+}
+
 }  // namespace
 }  // namespace html_command
