@@ -1,5 +1,6 @@
 #include "korvath/derivation/level_entry.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/screen/edit_line.h"
@@ -13,6 +14,8 @@ namespace derivation {
 namespace {
 
 using screen::Role;
+
+constexpr std::int32_t kMostTypedExperience = 99999999;  // eight digits
 
 // Reads one edited entry as a whole number; an unreadable entry is 0.
 std::int32_t EditNumber(const app::Context& context, int x, int y, int maxLength) {
@@ -73,9 +76,10 @@ void EnterExperience(const app::Context& context, character::Character& characte
 // levels follow from it without any class falling below its loaded level.
 void EnterRaisedExperience(const app::Context& context, character::Character& character) {
   const std::int32_t sheetExperience = character.experience;
+  // A sheet may show more than eight typed digits hold; the most they hold is then enough.
+  const std::int32_t least = std::min(sheetExperience, kMostTypedExperience);
   std::int32_t experience = AskExperience(context);
-  while (const std::optional<std::string> refusal =
-             RaiseExperienceRefusal(sheetExperience, experience)) {
+  while (const std::optional<std::string> refusal = RaiseExperienceRefusal(least, experience)) {
     screen::ShowErrorOver(context, *refusal);
     experience = AskExperience(context);
   }

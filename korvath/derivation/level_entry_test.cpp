@@ -127,6 +127,18 @@ TEST(ExperienceEntry, RaiseLevelRefusesLessThanTheSheetAndKeepsTheLoadedLevels) 
   EXPECT_EQ(character.classes[1].level, 8);
 }
 
+TEST(ExperienceEntry, RaiseLevelTakesTheMostEightDigitsHoldForALargerSheet) {
+  Harness h;
+  auto character = WithClasses({ThousandPerLevel("Fighter")});
+  character.classes[0].previousLevel = 20;
+  character.experience = 150000000;
+  h.keys.Type("99999999").Press(keys::kEnter);
+  SetLevels(h.context(), character, 'R');
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  EXPECT_EQ(character.experience, 99999999);
+  EXPECT_EQ(character.classes[0].level, 20);
+}
+
 TEST(LevelEntry, ShowsEveryClassAndSumsTheExperienceOfTheTypedLevels) {
   Harness h;
   auto character = WithClasses({ThousandPerLevel("Fighter"), ThousandPerLevel("Mage", 12)});
