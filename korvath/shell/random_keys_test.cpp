@@ -12,21 +12,22 @@
 #include "common/testing/random_key_run.h"
 #include "common/worlds/world_list.h"
 #include "korvath/alignment/alignment_step.h"
-#include "korvath/scores/assign_attributes.h"
-#include "korvath/rolling/choose_method.h"
-#include "korvath/scores/modify_attributes.h"
-#include "korvath/scores/placing_keys.h"
-#include "korvath/rolling/roll_values.h"
-#include "korvath/rolling/values_entry.h"
-#include "korvath/rolling/values_so_far.h"
 #include "korvath/classes/class_step.h"
 #include "korvath/derivation/level_entry.h"
 #include "korvath/races/race_step.h"
+#include "korvath/rolling/choose_method.h"
+#include "korvath/rolling/roll_values.h"
+#include "korvath/rolling/values_entry.h"
+#include "korvath/rolling/values_so_far.h"
+#include "korvath/scores/assign_attributes.h"
+#include "korvath/scores/modify_attributes.h"
+#include "korvath/scores/placing_keys.h"
 #include "korvath/sheet/save_dialogue.h"
 #include "korvath/sheet/sheet_test_characters.h"
 #include "korvath/sheet/summary_screen.h"
 #include "korvath/shell/main_loop.h"
 #include "korvath/shell/mode_menu.h"
+#include "korvath/spellbook/spell_step.h"
 #include "korvath/thieving/thieving_points_screen.h"
 #include "korvath/thieving/thieving_skills_step.h"
 
@@ -174,6 +175,25 @@ TEST(RandomKeys, LevelsThievingPointsAndAlignment) {
     int points = 60;
     thieving::DistributeThievingPoints(c, skills, points, 95);
   });
+}
+
+// A raise: the experience below the sheet's refused until enough is typed, then the
+// spellbook with an old spell spells.txt no longer holds.
+TEST(RandomKeys, RaisedLevelsAndSpellbook) {
+  ExpectLeftUnderRandomKeys(
+      [](Harness& h, const Context& c) {
+        CopyDataSet(h);
+        character::Character character = sheet::test_characters::Multiclass();
+        character.world = kWorld;
+        for (classes::ClassEntry& entry : character.classes) entry.previousLevel = entry.level;
+        character.experience = 12;
+        spells::SpellEntry forgotten;
+        forgotten.name = "Forgotten Spell";
+        character.spells.push_back(forgotten);
+        derivation::SetLevels(c, character, 'R');
+        spellbook::SpellStep(c, character);
+      },
+      kKorvathRuns);
 }
 
 TEST(RandomKeys, SummaryAndSaveDialogue) {
