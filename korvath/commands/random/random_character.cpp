@@ -97,9 +97,13 @@ std::optional<RaceEntry> ChooseRace(const DataSet& data, const worlds::WorldEntr
                                     random_source::RandomSource& random) {
   std::vector<RaceEntry> offered = races::RacesOffered(data.races, world, mode, scores);
   if (!options.raceName.empty()) offered = Named(offered, options.raceName);
-  std::erase_if(offered, [&](const RaceEntry& race) {
-    return !RaceMeetsOptions(data, world, race, mode, scores, options);
-  });
+  // Without a level or classes asked for, a race whose scores allow no class is simply
+  // rolled again, which spares looking at every race's classes.
+  if (options.level || !options.classNames.empty()) {
+    std::erase_if(offered, [&](const RaceEntry& race) {
+      return !RaceMeetsOptions(data, world, race, mode, scores, options);
+    });
+  }
   if (offered.empty()) return std::nullopt;
   return offered[PickIndex(offered.size(), random)];
 }
