@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "common/testing/harness.h"
@@ -114,6 +115,35 @@ TEST(RunRandom, FillsEveryBatchTheDataCanFill) {
       EXPECT_EQ(Written(folder).size(), 40u);
     }
   }
+}
+
+// Classes whose minimum scores a Player-mode roll meets for about three characters in four:
+// a batch is refused before anything is written, or filled whole.
+TEST(RunRandom, ScoresThatRollsRarelyMeetFillTheBatchOrWriteNothing) {
+  const std::regex minima("^[0-9]+,[0-9]+,[0-9]+,[0-9]+,[0-9]+,[0-9]+;", std::regex::multiline);
+  const std::string classes = files::FileRoot(KORVATH_DATA_DIR).ReadFile("classes.txt").value();
+  int filled = 0;
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    TempFolder folder;
+    CopyData(folder);
+    folder.Write("classes.txt", std::regex_replace(classes, minima, "16,16,0,0,0,0;"));
+    RandomOptions options = Batch(folder.path());
+    options.count = 20;
+    options.json = options.html = false;
+    options.seed = seed;
+    options.worldCode = "MK";
+    const Outcome run = RunIn(folder, options);
+    if (run.code == 0) {
+      ++filled;
+      EXPECT_EQ(Written(folder).size(), 20u);
+    } else {
+      EXPECT_EQ(run.code, 1);
+      EXPECT_NE(run.errors.find("--mode dm"), std::string::npos) << run.errors;
+      EXPECT_TRUE(Written(folder).empty());
+    }
+  }
+  EXPECT_GT(filled, 0);
 }
 
 TEST(RunRandom, AnImpossibleRequestIsRefusedBeforeAnythingIsWritten) {
