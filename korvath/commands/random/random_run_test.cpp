@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "common/testing/harness.h"
@@ -117,17 +117,33 @@ TEST(RunRandom, FillsEveryBatchTheDataCanFill) {
   }
 }
 
+// The class file with every class's attribute minima line ("9,0,0,0,0,0;") replaced.
+std::string WithMinima(const std::string& classes, const std::string& minima) {
+  std::string changed;
+  std::size_t start = 0;
+  while (start < classes.size()) {
+    const std::size_t end = std::min(classes.find('\n', start), classes.size());
+    const std::string line = classes.substr(start, end - start);
+    const std::string fields = line.substr(0, line.find(';'));
+    const bool isMinima = !fields.empty() && line.find(';') != std::string::npos &&
+                          std::count(fields.begin(), fields.end(), ',') == 5 &&
+                          fields.find_first_not_of("0123456789,") == std::string::npos;
+    changed += (isMinima ? minima + (line.ends_with('\r') ? "\r" : "") : line) + "\n";
+    start = end + 1;
+  }
+  return changed;
+}
+
 // Classes whose minimum scores a Player-mode roll meets for about three characters in four:
 // a batch is refused before anything is written, or filled whole.
 TEST(RunRandom, ScoresThatRollsRarelyMeetFillTheBatchOrWriteNothing) {
-  const std::regex minima("^[0-9]+,[0-9]+,[0-9]+,[0-9]+,[0-9]+,[0-9]+;", std::regex::multiline);
   const std::string classes = files::FileRoot(KORVATH_DATA_DIR).ReadFile("classes.txt").value();
   int filled = 0;
   for (std::uint64_t seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE(seed);
     TempFolder folder;
     CopyData(folder);
-    folder.Write("classes.txt", std::regex_replace(classes, minima, "16,16,0,0,0,0;"));
+    folder.Write("classes.txt", WithMinima(classes, "16,16,0,0,0,0;"));
     RandomOptions options = Batch(folder.path());
     options.count = 20;
     options.json = options.html = false;
