@@ -42,12 +42,15 @@ std::vector<SourceEntry> ReadSources(const app::Context& context, text::Diagnost
                       diagnostics);
 }
 
+std::string ReadSpellFile(const app::Context& context) {
+  return ContentOrEnd(context, "spells.txt", {26, 8, 54, 12, 28, 10}, "SPELLS.TXT is missing !",
+                      false);
+}
+
 SpellCatalogue ReadSpells(const app::Context& context, const std::vector<SchoolEntry>& schools,
                           const std::vector<SourceEntry>& sources, const worlds::WorldEntry& world,
                           text::Diagnostics* diagnostics) {
-  return ParseSpells(ContentOrEnd(context, "spells.txt", {26, 8, 54, 12, 28, 10},
-                                  "SPELLS.TXT is missing !", false),
-                     schools, sources, world.code, diagnostics);
+  return ParseSpells(ReadSpellFile(context), schools, sources, world.code, diagnostics);
 }
 
 }  // namespace spells

@@ -2,6 +2,7 @@
 // Reading the three catalogue files of the working folder for a spell step. A missing file
 // shows its message and ends the program (throws app::ProgramEnd after a key).
 
+#include <string>
 #include <vector>
 
 #include "common/app/context.h"
@@ -17,6 +18,8 @@ std::vector<SchoolEntry> ReadSchools(const app::Context& context,
                                      text::Diagnostics* diagnostics = nullptr);
 std::vector<SourceEntry> ReadSources(const app::Context& context,
                                      text::Diagnostics* diagnostics = nullptr);
+// The content of spells.txt.
+std::string ReadSpellFile(const app::Context& context);
 // The spells the world, the selected sources and the schools in use admit.
 SpellCatalogue ReadSpells(const app::Context& context, const std::vector<SchoolEntry>& schools,
                           const std::vector<SourceEntry>& sources, const worlds::WorldEntry& world,

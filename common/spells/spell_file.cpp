@@ -55,13 +55,6 @@ void ParseSecondLine(const std::string& raw, const text::LineReader& reader, Spe
   record.spell.weight = InByte(NumberReported(weightText, 1, "weight", reader), "weight", reader);
 }
 
-void Admit(SpellCatalogue& catalogue, SpellEntry spell) {
-  const int index = spell.level - 1;
-  ++catalogue.availablePerLevel[index];
-  catalogue.weightPerLevel[index] += spell.weight;
-  catalogue.spells.push_back(std::move(spell));
-}
-
 }  // namespace
 
 std::vector<SpellRecord> ParseSpellRecords(const std::string& content,
@@ -97,7 +90,7 @@ SpellCatalogue ParseSpells(const std::string& content, const std::vector<SchoolE
   SpellCatalogue catalogue;
   for (SpellRecord& record : ParseSpellRecords(content, diagnostics)) {
     if (SpellAdmitted(record, schools, sources, worldCode))
-      Admit(catalogue, std::move(record.spell));
+      AdmitSpell(catalogue, std::move(record.spell));
   }
   return catalogue;
 }

@@ -30,7 +30,7 @@ std::optional<std::vector<classes::ClassEntry>> MatchedClasses(
     std::vector<classes::ClassEntry> catalogue, const races::RaceEntry& race,
     const std::vector<ClassPlaceholder>& placeholders,
     const std::array<std::int16_t, 8>& thievingSkills) {
-  std::vector<bool> matched(catalogue.size(), false);
+  std::vector<std::size_t> order;  // catalogue positions in the order the sheet names them
   for (const ClassPlaceholder& placeholder : placeholders) {
     const auto found = Named(catalogue, placeholder.name);
     if (found == catalogue.end()) return std::nullopt;
@@ -40,12 +40,11 @@ std::optional<std::vector<classes::ClassEntry>> MatchedClasses(
         std::find_if(race.classLimits.begin(), race.classLimits.end(),
                      [&](const races::RaceClass& entry) { return entry.name == placeholder.name; });
     if (limit != race.classLimits.end()) found->levelLimit = limit->levelLimit;
-    matched[found - catalogue.begin()] = true;
+    const std::size_t at = static_cast<std::size_t>(found - catalogue.begin());
+    if (std::find(order.begin(), order.end(), at) == order.end()) order.push_back(at);
   }
   std::vector<classes::ClassEntry> kept;
-  for (std::size_t i = 0; i < catalogue.size(); ++i) {
-    if (matched[i]) kept.push_back(std::move(catalogue[i]));
-  }
+  for (std::size_t at : order) kept.push_back(std::move(catalogue[at]));
   return kept;
 }
 

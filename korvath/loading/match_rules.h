@@ -18,7 +18,8 @@ namespace loading {
 std::optional<races::RaceEntry> TakeRace(std::vector<races::RaceEntry>& races,
                                          std::string_view name);
 
-// The catalogue's classes named exactly by the file, in catalogue order, each with the
+// The catalogue's classes named exactly by the file, in the file's order (the order they
+// were chosen in, on which the weapons a class opens or closes depend), each with the
 // level read as its previous level, the thieving skills read as its base values and the
 // level limit of the race's class entry of exactly its name (when there is one). None when
 // a class of the file is not in the catalogue.

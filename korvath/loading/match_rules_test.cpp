@@ -44,7 +44,7 @@ TEST(TakeRace, TakesTheExactNameBeforeAPrefixAndReleasesTheRest) {
   }
 }
 
-TEST(MatchedClasses, KeepsTheNamedClassesInCatalogueOrderWithTheirPreviousLevels) {
+TEST(MatchedClasses, KeepsTheNamedClassesInTheSheetsOrderWithTheirPreviousLevels) {
   const races::RaceEntry race = Race("Half-Elf", {{"Fight", 8}, {"Fighter", 12}, {"Thi", 14}});
   const std::array<std::int16_t, 8> skills = {35, 29, 20, 33, 25, 20, 70, 5};
   const std::optional<std::vector<classes::ClassEntry>> kept = MatchedClasses(
@@ -52,14 +52,25 @@ TEST(MatchedClasses, KeepsTheNamedClassesInCatalogueOrderWithTheirPreviousLevels
       {{"Thief", 9}, {"Fighter", 12}}, skills);
   ASSERT_TRUE(kept);
   ASSERT_EQ(kept->size(), 2u);
-  EXPECT_EQ((*kept)[0].name, "Fighter");
-  EXPECT_EQ((*kept)[0].previousLevel, 12);
-  EXPECT_EQ((*kept)[0].levelLimit, 12);  // the race's entry of exactly its name
-  EXPECT_EQ((*kept)[0].thievingBase, skills);
-  EXPECT_EQ((*kept)[1].name, "Thief");
-  EXPECT_EQ((*kept)[1].previousLevel, 9);
-  EXPECT_EQ((*kept)[1].levelLimit, 14);  // no entry of its name: the catalogue's limit stays
-  EXPECT_EQ((*kept)[1].level, 0);
+  EXPECT_EQ((*kept)[0].name, "Thief");
+  EXPECT_EQ((*kept)[0].previousLevel, 9);
+  EXPECT_EQ((*kept)[0].levelLimit, 14);  // no entry of its name: the catalogue's limit stays
+  EXPECT_EQ((*kept)[0].level, 0);
+  EXPECT_EQ((*kept)[1].name, "Fighter");
+  EXPECT_EQ((*kept)[1].previousLevel, 12);
+  EXPECT_EQ((*kept)[1].levelLimit, 12);  // the race's entry of exactly its name
+  EXPECT_EQ((*kept)[1].thievingBase, skills);
+}
+
+TEST(MatchedClasses, TakesAClassTheSheetNamesTwiceOnce) {
+  const std::optional<std::vector<classes::ClassEntry>> kept =
+      MatchedClasses({Class("Fighter", 20), Class("Cleric", 20)}, Race("Human"),
+                     {{"Cleric", 3}, {"Fighter", 4}, {"Cleric", 5}}, {});
+  ASSERT_TRUE(kept);
+  ASSERT_EQ(kept->size(), 2u);
+  EXPECT_EQ((*kept)[0].name, "Cleric");
+  EXPECT_EQ((*kept)[0].previousLevel, 5);  // the last level read, as before
+  EXPECT_EQ((*kept)[1].name, "Fighter");
 }
 
 TEST(MatchedClasses, FailsForAClassTheCatalogueLacks) {

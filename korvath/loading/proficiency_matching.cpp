@@ -45,8 +45,7 @@ void MatchNonweaponProficiencies(std::vector<proficiencies::NonweaponProficiency
 }
 
 void MatchWeaponProficiencies(std::vector<proficiencies::WeaponProficiency>& catalogue,
-                              const std::vector<ProficiencyPlaceholder>& placeholders,
-                              bool takesExtra, std::uint8_t& slotsSpent) {
+                              const std::vector<ProficiencyPlaceholder>& placeholders) {
   for (const ProficiencyPlaceholder& placeholder : placeholders) {
     if (placeholder.text.empty()) continue;
     auto named = std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& entry) {
@@ -59,14 +58,12 @@ void MatchWeaponProficiencies(std::vector<proficiencies::WeaponProficiency>& cat
     }
     if (named == catalogue.end()) continue;
     named->slotsSpent = placeholder.slots;
-    const int spent = takesExtra ? placeholder.slots - named->cost : placeholder.slots;
-    slotsSpent = Saturated(slotsSpent + spent);
   }
 }
 
 void CoverGroupMembers(std::vector<proficiencies::WeaponProficiency>& catalogue,
                        const std::vector<proficiencies::WeaponGroup>& groups,
-                       std::uint8_t& slotsSpent) {
+                       const proficiencies::WeaponChoiceRules& rules) {
   for (const proficiencies::WeaponGroup& group : groups) {
     const bool taken = std::any_of(catalogue.begin(), catalogue.end(), [&](const auto& entry) {
       return entry.slotsSpent > 0 && entry.name.starts_with(group.name);
@@ -77,9 +74,8 @@ void CoverGroupMembers(std::vector<proficiencies::WeaponProficiency>& catalogue,
       if (!index) continue;
       proficiencies::WeaponProficiency& weapon = catalogue[*index];
       ++weapon.groupCover;
-      if (weapon.slotsSpent == 0) weapon.slotsSpent = weapon.cost;
-      if (weapon.cost < weapon.slotsSpent && weapon.groupCover == 1) {
-        slotsSpent = Saturated(slotsSpent - weapon.cost);
+      if (weapon.slotsSpent == 0) {
+        weapon.slotsSpent = static_cast<std::uint8_t>(SlotsHeldByGroup(weapon, rules));
       }
     }
   }
@@ -92,9 +88,10 @@ void MatchProficiencies(const std::vector<classes::ClassEntry>& classes,
                         std::vector<proficiencies::WeaponProficiency>& weapons,
                         std::uint8_t& nonweaponSlotsSpent, std::uint8_t& weaponSlotsSpent) {
   MatchNonweaponProficiencies(nonweapons, placeholders.nonweapons, nonweaponSlotsSpent);
-  const bool takesExtra = proficiencies::WeaponChoiceRulesOf(classes).takesExtra;
-  MatchWeaponProficiencies(weapons, placeholders.weapons, takesExtra, weaponSlotsSpent);
-  CoverGroupMembers(weapons, groups, weaponSlotsSpent);
+  const proficiencies::WeaponChoiceRules rules = proficiencies::WeaponChoiceRulesOf(classes);
+  MatchWeaponProficiencies(weapons, placeholders.weapons);
+  CoverGroupMembers(weapons, groups, rules);
+  weaponSlotsSpent = Saturated(proficiencies::WeaponSlotsSpent(weapons, rules));
 }
 
 }  // namespace loading

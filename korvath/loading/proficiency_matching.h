@@ -8,6 +8,7 @@
 #include "korvath/classes/class_entry.h"
 #include "korvath/loading/saved_character.h"
 #include "korvath/proficiencies/nonweapon_proficiency.h"
+#include "korvath/proficiencies/weapon_choice.h"
 #include "korvath/proficiencies/weapon_group.h"
 #include "korvath/proficiencies/weapon_proficiency.h"
 
@@ -26,22 +27,20 @@ void MatchNonweaponProficiencies(std::vector<proficiencies::NonweaponProficiency
 
 // For each placeholder in file order, the entry of exactly its name, else the first whose
 // name contains it (the sheet's column may have cut it), gets the slots read as its slots
-// spent; `slotsSpent` grows by them, or by them less the entry's cost when a class takes a
-// second weapon (`takesExtra`). Unnamed ones are dropped.
+// spent. Unnamed ones are dropped.
 void MatchWeaponProficiencies(std::vector<proficiencies::WeaponProficiency>& catalogue,
-                              const std::vector<ProficiencyPlaceholder>& placeholders,
-                              bool takesExtra, std::uint8_t& slotsSpent);
+                              const std::vector<ProficiencyPlaceholder>& placeholders);
 
 // For each group of which a group proficiency is taken: each member's weapon (the first
 // entry whose name begins with the member, as the weapon step finds it) is covered once
-// more and counts as taken; a specialised one that the group now covers for the first time
-// has its cost paid by the group, so `slotsSpent` falls by it.
+// more and, when the sheet did not list it, holds what the group holds for it.
 void CoverGroupMembers(std::vector<proficiencies::WeaponProficiency>& catalogue,
                        const std::vector<proficiencies::WeaponGroup>& groups,
-                       std::uint8_t& slotsSpent);
+                       const proficiencies::WeaponChoiceRules& rules);
 
 // MatchProficiencies: the proficiencies the file names marked as taken in the catalogues
-// (non-weapon, weapon, then the groups' members), and the slots already spent on them.
+// (non-weapon, weapon, then the groups' members), and the slots already spent on them
+// (the weapon slots as the weapon step counts them, proficiencies::WeaponSlotsSpent).
 void MatchProficiencies(const std::vector<classes::ClassEntry>& classes,
                         const std::vector<proficiencies::WeaponGroup>& groups,
                         const Placeholders& placeholders,

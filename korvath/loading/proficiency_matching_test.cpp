@@ -55,25 +55,13 @@ TEST(MatchWeaponProficiencies, TakesTheExactNameFirstThenOneThatContainsIt) {
   std::vector<proficiencies::WeaponProficiency> catalogue = {
       Weapon("Composite Long Bow", 1), Weapon("Long Bow", 1), Weapon("Two-Handed Sword    ", 1),
       Weapon("Sword, Bastard (2-hd)", 1)};
-  std::uint8_t spent = 0;
   MatchWeaponProficiencies(
       catalogue,
-      {{"Long Bow", 2}, {"Two-Handed Sword", 1}, {"Sword, Bastard", 1}, {"Sling", 1}, {"", 1}},
-      false, spent);
+      {{"Long Bow", 2}, {"Two-Handed Sword", 1}, {"Sword, Bastard", 1}, {"Sling", 1}, {"", 1}});
   EXPECT_EQ(catalogue[0].slotsSpent, 0);
   EXPECT_EQ(catalogue[1].slotsSpent, 2);
   EXPECT_EQ(catalogue[2].slotsSpent, 1);  // the file's name with its trailing blanks
   EXPECT_EQ(catalogue[3].slotsSpent, 1);  // the sheet's column cut the name
-  EXPECT_EQ(spent, 4);
-}
-
-TEST(MatchWeaponProficiencies, ASecondWeaponClassCountsOnlyTheSlotsAboveTheCost) {
-  std::vector<proficiencies::WeaponProficiency> catalogue = {Weapon("Long Sword", 1),
-                                                             Weapon("Dagger", 1)};
-  std::uint8_t spent = 0;
-  MatchWeaponProficiencies(catalogue, {{"Long Sword", 3}, {"Dagger", 1}}, true, spent);
-  EXPECT_EQ(catalogue[0].slotsSpent, 3);
-  EXPECT_EQ(spent, 2);
 }
 
 proficiencies::WeaponGroup Group(const std::string& name, std::vector<std::string> members) {
@@ -95,8 +83,7 @@ TEST(CoverGroupMembers, MarksTheMembersOfTakenGroups) {
   const std::vector<proficiencies::WeaponGroup> groups = {
       Group("Bows", {"Bow, Long", "Bow, Short"}), Group("Polearms", {"Polearm, Glaive"}),
       Group("Axes", {"Axe, Hand"})};
-  std::uint8_t spent = 7;
-  CoverGroupMembers(catalogue, groups, spent);
+  CoverGroupMembers(catalogue, groups, {});
   EXPECT_EQ(catalogue[1].slotsSpent, 1);
   EXPECT_EQ(catalogue[1].groupCover, 1);
   EXPECT_EQ(catalogue[2].slotsSpent, 3);
@@ -105,7 +92,26 @@ TEST(CoverGroupMembers, MarksTheMembersOfTakenGroups) {
   EXPECT_EQ(catalogue[5].slotsSpent, 0);
   EXPECT_EQ(catalogue[5].groupCover, 0);
   EXPECT_EQ(catalogue[7].slotsSpent, 0);  // the axes are not taken
-  EXPECT_EQ(spent, 6);                    // the short bow's cost is the group's
+  // The two groups and the short bow's specialisation; its cost is the group's.
+  EXPECT_EQ(proficiencies::WeaponSlotsSpent(catalogue, {}), 2 + 2 + 2);
+}
+
+// A second-weapon class's members hold their extra cost too; a single weapon its price.
+TEST(MatchProficiencies, ASecondWeaponClassCountsEverySlotItSpent) {
+  classes::ClassEntry ranger;
+  ranger.name = "Ranger";
+  ranger.secondWeaponLetter = 'Y';
+  std::vector<proficiencies::WeaponProficiency> weapons = {
+      Weapon("Bows (group)", 2), Weapon("Bow, Long", 1), Weapon("Dagger", 1)};
+  weapons[1].extraCost = 2;
+  weapons[2].extraCost = 2;
+  std::vector<proficiencies::NonweaponProficiency> nonweapons;
+  const Placeholders read = {"Human", {{"Ranger", 4}}, {{"Bows (group)", 2}, {"Dagger", 3}}, {}};
+  std::uint8_t nonweaponSpent = 0, weaponSpent = 0;
+  MatchProficiencies({ranger}, {Group("Bows", {"Bow, Long"})}, read, nonweapons, weapons,
+                     nonweaponSpent, weaponSpent);
+  EXPECT_EQ(weapons[1].slotsSpent, 3);
+  EXPECT_EQ(weaponSpent, 2 + 3);
 }
 
 // A ranger's saved sheet read back: the specialised sword, the bows and the dagger, the

@@ -6,6 +6,7 @@
 #include "korvath/loading/character_file.h"
 #include "korvath/loading/match_rules.h"
 #include "korvath/loading/proficiency_matching.h"
+#include "korvath/proficiencies/weapon_choice.h"
 #include "korvath/sheet/character_sheet.h"
 #include "korvath/sheet/sheet_test_characters.h"
 
@@ -73,8 +74,8 @@ void ExpectReadBack(const Character& c) {
       EXPECT_EQ((*classes)[i].name, c.classes[i].name);
       EXPECT_EQ((*classes)[i].previousLevel, c.classes[i].level);
     }
-    std::uint8_t weaponSlots = 0, nonweaponSlots = 0;
-    MatchWeaponProficiencies(catalogues.weapons, saved.placeholders.weapons, false, weaponSlots);
+    std::uint8_t nonweaponSlots = 0;
+    MatchWeaponProficiencies(catalogues.weapons, saved.placeholders.weapons);
     MatchNonweaponProficiencies(catalogues.nonweapons, saved.placeholders.nonweapons,
                                 nonweaponSlots);
     EXPECT_EQ(Taken(catalogues.weapons), c.weaponProficiencies);
@@ -101,6 +102,44 @@ TEST(RoundTrip, EveryCharacterComesBackAsItWasSaved) {
   ExpectReadBack(tc::DwarfFighterCleric());
   ExpectReadBack(tc::HighLevelFighterMage());
   ExpectReadBack(tc::Ranger());
+}
+
+// A class whose weapons cost their extra cost too: the group's members held at that price
+// stay off the sheet, and the sheet read back holds every slot spent.
+TEST(RoundTrip, ASecondWeaponClassKeepsEveryWeaponSlot) {
+  const std::vector<proficiencies::WeaponGroup> groups = {{"Bows", {"Bow, Long", "Bow, Short"}}};
+  const auto catalogue = [] {
+    std::vector<proficiencies::WeaponProficiency> weapons = {
+        tc::Weapon("Bow, Long", 0, 1), tc::Weapon("Bow, Short", 0, 1), tc::Weapon("Dagger", 0, 1),
+        tc::Weapon("Bows (group)", 0, 2)};
+    for (std::size_t i = 0; i < 3; ++i) weapons[i].extraCost = 2;
+    return weapons;
+  };
+  Character c = tc::Fighter();
+  c.classes[0].secondWeaponLetter = 'Y';
+  c.classes[0].specialisationLetter = 'Y';
+  const proficiencies::WeaponChoiceRules rules = proficiencies::WeaponChoiceRulesOf(c.classes);
+  std::vector<proficiencies::WeaponProficiency> chosen = catalogue();
+  int slots = 8;
+  proficiencies::ChooseWeapon(chosen, groups, rules, 3, slots);  // the bows: 2
+  proficiencies::ChooseWeapon(chosen, groups, rules, 2, slots);  // the dagger: 1 + 2
+  ASSERT_EQ(slots, 3);
+  c.weaponProficiencies = proficiencies::KeptWeaponProficiencies(chosen, groups, rules);
+  c.weaponSlotsLeft = static_cast<std::uint8_t>(slots);
+  for (bool longSheet : {true, false}) {
+    const std::string sheetText = sheet::CharacterSheet(c, longSheet);
+    EXPECT_EQ(sheetText.find("Bow, Long"), std::string::npos);  // the group covers it
+    const CharacterFileReading read = ReadCharacterFile(sheetText);
+    ASSERT_TRUE(read.character);
+    std::vector<proficiencies::WeaponProficiency> weapons = catalogue();
+    std::vector<proficiencies::NonweaponProficiency> nonweapons;
+    std::uint8_t nonweaponSpent = 0, weaponSpent = 0;
+    MatchProficiencies(c.classes, groups, read.character->placeholders, nonweapons, weapons,
+                       nonweaponSpent, weaponSpent);
+    EXPECT_EQ(weaponSpent, 8 - 3);
+    EXPECT_EQ(proficiencies::KeptWeaponProficiencies(weapons, groups, rules),
+              c.weaponProficiencies);
+  }
 }
 
 }  // namespace

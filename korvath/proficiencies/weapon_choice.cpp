@@ -13,35 +13,33 @@ bool Taken(const WeaponProficiency& weapon) {
   return weapon.slotsSpent > 0;
 }
 
-bool Specialised(const WeaponProficiency& weapon) {
-  return weapon.slotsSpent > weapon.cost;
+// Specialised beyond what taking the weapon costs the character (with takesExtra a group
+// member holds its extra cost too without being specialised).
+bool Specialised(const WeaponProficiency& weapon, const WeaponChoiceRules& rules) {
+  return weapon.slotsSpent > SlotsHeldByGroup(weapon, rules);
 }
 
-// A member's part when its group is taken: marked at the group's expense, or refunded.
-void CoverMember(WeaponProficiency& member, const WeaponChoiceRules& rules, int& slots) {
-  if (member.groupCover == 0) {
-    if (!Taken(member)) {
-      member.slotsSpent = static_cast<std::uint8_t>(SlotsHeldByGroup(member, rules));
-    } else {
-      slots += rules.takesExtra ? member.extraCost : member.cost;
-    }
+// A member's part when its group is taken: marked at the group's expense (one taken before
+// is thereby refunded).
+void CoverMember(WeaponProficiency& member, const WeaponChoiceRules& rules) {
+  if (member.groupCover == 0 && !Taken(member)) {
+    member.slotsSpent = static_cast<std::uint8_t>(SlotsHeldByGroup(member, rules));
   }
   ++member.groupCover;
 }
 
-// A member's part when its group is given up: cleared when no other group includes it.
+// A member's part when its group is given up, once no other group includes it: a weapon
+// specialised with at least its cost beyond the group's share stays taken on those slots,
+// any other is cleared.
 void UncoverMember(WeaponProficiency& member, const WeaponChoiceRules& rules) {
   --member.groupCover;
   if (member.groupCover != 0) return;
-  if (rules.takesExtra || !Specialised(member)) {
-    member.slotsSpent = 0;
-  } else {
-    member.slotsSpent = member.cost;
-  }
+  const int paid = member.slotsSpent - SlotsHeldByGroup(member, rules);
+  member.slotsSpent = !rules.takesExtra && paid >= member.cost ? member.cost : 0;
 }
 
 bool ChooseGroup(std::vector<WeaponProficiency>& catalogue, const WeaponGroup& group,
-                 const WeaponChoiceRules& rules, std::size_t index, int& slots) {
+                 const WeaponChoiceRules& rules, std::size_t index, int slots) {
   const bool wasTaken = Taken(catalogue[index]);
   if (!wasTaken && slots < catalogue[index].cost) return false;
   for (const std::string& name : group.members) {
@@ -50,45 +48,26 @@ bool ChooseGroup(std::vector<WeaponProficiency>& catalogue, const WeaponGroup& g
     if (wasTaken) {
       UncoverMember(catalogue[*member], rules);
     } else {
-      CoverMember(catalogue[*member], rules, slots);
+      CoverMember(catalogue[*member], rules);
     }
   }
   WeaponProficiency& chosen = catalogue[index];
-  if (wasTaken) {
-    chosen.slotsSpent = 0;
-    slots += chosen.cost;
-  } else {
-    chosen.slotsSpent = chosen.cost;
-    slots -= chosen.cost;
-  }
+  chosen.slotsSpent = wasTaken ? 0 : chosen.cost;
   return true;
 }
 
-// With takesExtra a weapon costs its extra cost too, as a group member it is given.
-void TakeSingle(WeaponProficiency& weapon, const WeaponChoiceRules& rules, int& slots) {
+// Taking, specialising (with canSpecialise) or giving up a single weapon; one a taken group
+// includes keeps what the group holds for it when given up.
+void ChooseSingle(WeaponProficiency& weapon, const WeaponChoiceRules& rules, int slots) {
   const int price = SlotsHeldByGroup(weapon, rules);
-  if (slots < price) return;
-  weapon.slotsSpent = static_cast<std::uint8_t>(price);
-  slots -= price;
-}
-
-// Giving a weapon up; one a taken group includes keeps what the group holds for it.
-void GiveUpSingle(WeaponProficiency& weapon, const WeaponChoiceRules& rules, int& slots) {
-  const int kept = weapon.groupCover > 0 ? SlotsHeldByGroup(weapon, rules) : 0;
-  if (weapon.slotsSpent <= kept) return;
-  slots += weapon.slotsSpent - kept;
-  weapon.slotsSpent = static_cast<std::uint8_t>(kept);
-}
-
-void ChooseSingle(WeaponProficiency& weapon, const WeaponChoiceRules& rules, int& slots) {
   if (!Taken(weapon)) {
-    TakeSingle(weapon, rules, slots);
+    if (slots >= price) weapon.slotsSpent = static_cast<std::uint8_t>(price);
   } else if (rules.canSpecialise && weapon.slotsSpent == weapon.cost && weapon.extraCost > 0) {
-    if (slots < weapon.extraCost) return;
-    weapon.slotsSpent = static_cast<std::uint8_t>(weapon.cost + weapon.extraCost);
-    slots -= weapon.extraCost;
+    if (slots >= weapon.extraCost) {
+      weapon.slotsSpent = static_cast<std::uint8_t>(weapon.cost + weapon.extraCost);
+    }
   } else {
-    GiveUpSingle(weapon, rules, slots);
+    weapon.slotsSpent = static_cast<std::uint8_t>(weapon.groupCover > 0 ? price : 0);
   }
 }
 
@@ -115,13 +94,28 @@ int SlotsHeldByGroup(const WeaponProficiency& weapon, const WeaponChoiceRules& r
   return weapon.cost + (rules.takesExtra ? weapon.extraCost : 0);
 }
 
+int WeaponSlotsSpent(const std::vector<WeaponProficiency>& catalogue,
+                     const WeaponChoiceRules& rules) {
+  int spent = 0;
+  for (const WeaponProficiency& weapon : catalogue) {
+    const int beyondGroup = weapon.groupCover > 0 ? SlotsHeldByGroup(weapon, rules) : 0;
+    spent += std::max(0, weapon.slotsSpent - beyondGroup);
+  }
+  return spent;
+}
+
 bool ChooseWeapon(std::vector<WeaponProficiency>& catalogue, const std::vector<WeaponGroup>& groups,
                   const WeaponChoiceRules& rules, std::size_t index, int& slots) {
-  if (const auto group = GroupOf(catalogue[index].name, groups)) {
-    return ChooseGroup(catalogue, groups[*group], rules, index, slots);
+  // The slots left follow from what is spent, so no sequence of choices loses or makes one.
+  const int owned = slots + WeaponSlotsSpent(catalogue, rules);
+  bool membersChanged = false;
+  if (const std::optional<std::size_t> group = GroupOf(catalogue[index].name, groups)) {
+    membersChanged = ChooseGroup(catalogue, groups[*group], rules, index, slots);
+  } else {
+    ChooseSingle(catalogue[index], rules, slots);
   }
-  ChooseSingle(catalogue[index], rules, slots);
-  return false;
+  slots = owned - WeaponSlotsSpent(catalogue, rules);
+  return membersChanged;
 }
 
 std::vector<WeaponProficiency> KeptWeaponProficiencies(std::vector<WeaponProficiency> catalogue,
@@ -134,7 +128,7 @@ std::vector<WeaponProficiency> KeptWeaponProficiencies(std::vector<WeaponProfici
       if (!member) continue;
       WeaponProficiency& weapon = catalogue[*member];
       --weapon.groupCover;
-      if (weapon.groupCover == 0 && (!rules.canSpecialise || !Specialised(weapon))) {
+      if (weapon.groupCover == 0 && (!rules.canSpecialise || !Specialised(weapon, rules))) {
         weapon.slotsSpent = 0;
       }
     }

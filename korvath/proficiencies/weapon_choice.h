@@ -30,12 +30,18 @@ std::optional<std::size_t> FirstBeginningWith(const std::vector<WeaponProficienc
 // its cost, with takesExtra plus its extra cost.
 int SlotsHeldByGroup(const WeaponProficiency& weapon, const WeaponChoiceRules& rules);
 
+// The slots the catalogue's choices take from the character: each taken entry's slots, less
+// for a weapon a taken group includes what the group holds for it.
+int WeaponSlotsSpent(const std::vector<WeaponProficiency>& catalogue,
+                     const WeaponChoiceRules& rules);
+
 // Enter on catalogue entry `index` with `slots` left. A group proficiency is taken (when
 // the slots allow its cost) or given up, with its members: taking it refunds a member
 // already taken and marks an untaken one, giving it up clears the members it alone
 // included. A single weapon is taken, specialised (with canSpecialise) or given up; a
 // weapon a taken group includes returns only the slots spent beyond what the group holds
-// for it, and is otherwise kept. Returns true when members of a group changed.
+// for it, and is otherwise kept. The slots left are then those owned less WeaponSlotsSpent.
+// Returns true when members of a group changed.
 bool ChooseWeapon(std::vector<WeaponProficiency>& catalogue, const std::vector<WeaponGroup>& groups,
                   const WeaponChoiceRules& rules, std::size_t index, int& slots);
 

@@ -85,13 +85,13 @@ TEST_F(WeaponChoiceTest, TakesExtraTakesWeaponsOnlyWithTheirExtraCost) {
   Choose(kBattle);  // 1 + 1 is too much
   EXPECT_EQ(catalogue[kBattle].slotsSpent, 0);
   EXPECT_EQ(slots, 1);
-  slots = 2;
-  Choose(kAxes);  // the member taken refunds its extra cost, the other is marked with it
-  EXPECT_EQ(slots, 2 + 2 - 2);
+  slots = 2;      // 5 owned now: the hand axe's 3 and these 2
+  Choose(kAxes);  // the member taken refunds all 3 it held, the other is marked with 1 + 1
+  EXPECT_EQ(slots, 2 + 3 - 2);
   EXPECT_EQ(Spent(), (std::vector<int>{2, 3, 0, 2}));
   Choose(kAxes);  // with takesExtra the members are cleared whatever they held
   EXPECT_EQ(Spent(), (std::vector<int>{0, 0, 0, 0}));
-  EXPECT_EQ(slots, 4);
+  EXPECT_EQ(slots, 5);
 }
 
 TEST_F(WeaponChoiceTest, GivingUpTheGroupKeepsASpecialisedMemberAtItsCost) {
@@ -154,6 +154,63 @@ TEST(WeaponChoiceRulesOf, SomeClassWithTheLetterY) {
   EXPECT_FALSE(rules.takesExtra);
   ranger.secondWeaponLetter = 'Y';
   EXPECT_TRUE(WeaponChoiceRulesOf({ranger}).takesExtra);
+}
+
+// Bows (group), Bow, Long specialised, the group given up, Bow, Long specialised again and
+// given up: nothing is taken, so every slot is back.
+TEST(WeaponSlots, TheBowSequenceLeavesEverySlot) {
+  std::vector<WeaponProficiency> catalogue = {Weapon("Bow, Long", 1, 2), Weapon("Bow, Short", 1, 2),
+                                              Weapon("Bows (group)", 2, 0)};
+  const std::vector<WeaponGroup> groups = {{"Bows", {"Bow, Long", "Bow, Short"}}};
+  const WeaponChoiceRules rules{.canSpecialise = true, .takesExtra = false};
+  int slots = 4;
+  for (std::size_t index : {2, 0, 2, 0, 0}) ChooseWeapon(catalogue, groups, rules, index, slots);
+  for (const WeaponProficiency& weapon : catalogue) EXPECT_EQ(weapon.slotsSpent, 0) << weapon.name;
+  EXPECT_EQ(slots, 4);
+}
+
+// Any sequence of choices under any rules: the slots left never fall below 0, spent and
+// left always make the slots owned, and once every choice is undone all are left.
+TEST(WeaponSlots, SpentPlusLeftIsWhatTheCharacterOwnsAfterAnySequence) {
+  const std::vector<WeaponGroup> groups = {{"Bows", {"Bow, Long", "Bow, Short"}},
+                                           {"Axes", {"Axe, Hand", "Axe, Battle"}},
+                                           {"Throwing", {"Axe, Hand", "Dagger"}}};
+  std::uint64_t state = 88172645463325252u;
+  const auto next = [&state](std::uint64_t below) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return static_cast<std::size_t>(state % below);
+  };
+  for (int run = 0; run < 2000; ++run) {
+    std::vector<WeaponProficiency> catalogue = {
+        Weapon("Bow, Long", 1, 2), Weapon("Bow, Short", 1, 1),      Weapon("Bows (group)", 2, 0),
+        Weapon("Axe, Hand", 1, 1), Weapon("Axe, Battle", 2, 1),     Weapon("Axes (group)", 2, 0),
+        Weapon("Dagger", 1, 0),    Weapon("Throwing (group)", 3, 0)};
+    const WeaponChoiceRules rules{.canSpecialise = run % 2 == 0, .takesExtra = run % 3 == 0};
+    const int owned = static_cast<int>(next(10));
+    int slots = owned;
+    for (int key = 0; key < 30; ++key) {
+      ChooseWeapon(catalogue, groups, rules, next(catalogue.size()), slots);
+      ASSERT_GE(slots, 0) << "run " << run << " key " << key;
+      ASSERT_EQ(slots + WeaponSlotsSpent(catalogue, rules), owned) << "run " << run;
+    }
+    // Undo: give up every group, then every single weapon still taken (without
+    // specialisation, so Enter gives a taken weapon up).
+    const WeaponChoiceRules undo{.canSpecialise = false, .takesExtra = rules.takesExtra};
+    for (int pass = 0; pass < 2; ++pass) {
+      for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const bool isGroup = catalogue[i].name.find("(group)") != std::string::npos;
+        if (catalogue[i].slotsSpent > 0 && isGroup != (pass > 0)) {
+          ChooseWeapon(catalogue, groups, undo, i, slots);
+        }
+      }
+    }
+    for (const WeaponProficiency& weapon : catalogue) {
+      ASSERT_EQ(weapon.slotsSpent, 0) << "run " << run << " " << weapon.name;
+    }
+    EXPECT_EQ(slots, owned) << "run " << run;
+  }
 }
 
 }  // namespace

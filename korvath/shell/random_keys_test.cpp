@@ -28,6 +28,7 @@
 #include "korvath/sheet/summary_screen.h"
 #include "korvath/shell/main_loop.h"
 #include "korvath/shell/mode_menu.h"
+#include "korvath/spellbook/spell_step.h"
 #include "korvath/thieving/thieving_points_screen.h"
 #include "korvath/thieving/thieving_skills_step.h"
 
@@ -189,6 +190,25 @@ TEST(RandomKeys, LevelsThievingPointsAndAlignment) {
     int points = 60;
     thieving::DistributeThievingPoints(c, skills, points, 95);
   });
+}
+
+// A raise: the experience below the sheet's refused until enough is typed, then the
+// spellbook with an old spell spells.txt no longer holds.
+TEST(RandomKeys, RaisedLevelsAndSpellbook) {
+  ExpectLeftUnderRandomKeys(
+      [](Harness& h, const Context& c) {
+        CopyDataSet(h);
+        character::Character character = sheet::test_characters::Multiclass();
+        character.world = kWorld;
+        for (classes::ClassEntry& entry : character.classes) entry.previousLevel = entry.level;
+        character.experience = 12;
+        spells::SpellEntry forgotten;
+        forgotten.name = "Forgotten Spell";
+        character.spells.push_back(forgotten);
+        derivation::SetLevels(c, character, 'R');
+        spellbook::SpellStep(c, character);
+      },
+      kKorvathRuns);
 }
 
 TEST(RandomKeys, SummaryAndSaveDialogue) {

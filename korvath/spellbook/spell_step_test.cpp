@@ -59,22 +59,46 @@ TEST_F(SpellStepTest, ANewFirstLevelMageGetsEightFirstLevelSpellsDrawn) {
 TEST_F(SpellStepTest, KnownSpellsStayAndCountOnTheNumberScreen) {
   character.classes[0].level = 3;  // level 1: 9, level 2: 7 by default
   spells::SpellEntry known;
-  known.name = "First 1";  // also the start of "First 10"
+  known.name = "First 1";  // the start of "First 10" too, which it does not fix
   character.spells = {known};
   spells::SpellEntry lost;
   lost.name = "Forgotten Spell";
   character.spells.push_back(lost);
-  h.keys.Press({kEsc, kEsc, kEsc, kEsc});
+  h.keys.Press({kEsc, kEsc, kEnter, kEsc, kEsc});  // sources, schools, the dropped spell, ...
   SpellStep(h.context(), character);
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  const auto dropped = h.keys.FirstReadShowing("Not in SPELLS.TXT, left out of the book :");
+  ASSERT_TRUE(dropped.has_value());
+  EXPECT_EQ(TextOf(h.keys.PageAtRead(*dropped), 14, 8, 26), "Forgotten Spell (level 1) ");
   const auto numbers = h.keys.FirstReadShowing("Number of Spells :");
   ASSERT_TRUE(numbers.has_value());
-  EXPECT_EQ(TextOf(h.keys.PageAtRead(*numbers), 30, 10, 19), "Level 1    :  9   2");
+  EXPECT_GT(*numbers, *dropped);
+  EXPECT_EQ(TextOf(h.keys.PageAtRead(*numbers), 30, 10, 19), "Level 1    :  9   1");
   EXPECT_EQ(TextOf(h.keys.PageAtRead(*numbers), 30, 11, 19), "Level 2    :  7   0");
-  // 9 of the first level (the two known among them) and all three of the second.
+  // 9 of the first level (the known one among them) and all three of the second.
   ASSERT_EQ(character.spells.size(), 12u);
   EXPECT_EQ(character.spells[0].name, "First 1");
-  EXPECT_EQ(character.spells[8].name, "First 10");  // catalogue order, fixed
+  EXPECT_TRUE(character.spells[0].fixed);
   EXPECT_EQ(character.spells.back().name, "Ghoul Touch");
+}
+
+TEST_F(SpellStepTest, ABookSwitchedOffKeepsItsOldSpellsInTheBook) {
+  character.classes[0].level = 3;
+  spells::SpellEntry phantasm;
+  phantasm.name = "Phantasm";
+  phantasm.level = 2;
+  character.spells = {phantasm};
+  // Tome of the Sages, the book of all second-level spells, off in the source list.
+  h.keys.Press({kDown, kEnter, kEsc, kEsc, kEsc, kEsc});
+  SpellStep(h.context(), character);
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  EXPECT_FALSE(Shown("Not in SPELLS.TXT"));
+  const auto numbers = h.keys.FirstReadShowing("Number of Spells :");
+  ASSERT_TRUE(numbers.has_value());
+  EXPECT_EQ(TextOf(h.keys.PageAtRead(*numbers), 30, 11, 19), "Level 2    :  7   1");
+  ASSERT_EQ(character.spells.size(), 10u);  // nine drawn of the first level, and Phantasm
+  EXPECT_EQ(character.spells.back().name, "Phantasm");
+  EXPECT_EQ(character.spells.back().sourceText, "Tome of the Sages");
 }
 
 TEST_F(SpellStepTest, AnEmptyCatalogueLeavesTheSpellsAsTheyWere) {

@@ -10,18 +10,29 @@ namespace {
 
 constexpr std::string_view kKender = "Kender";
 
-// The kender values, each raised to the highest base of any class (a raised character's
-// classes carry the skills read back, so they come back whole). A base of 0 thus lifts the
-// kender's Read Languages of -5 to 0.
-ThievingSkills BaseSkills(const std::vector<classes::ClassEntry>& classes, bool kender) {
-  ThievingSkills skills{};
-  if (kender) skills = {5, 5, 5, 5, 5, 5, 40, -5};
+// Each skill raised to the highest base of any class.
+ThievingSkills RaisedToClassBases(ThievingSkills skills,
+                                  const std::vector<classes::ClassEntry>& classes) {
   for (const classes::ClassEntry& entry : classes) {
     for (int k = 0; k < kSkillCount; ++k) {
       skills[k] = std::max(skills[k], entry.thievingBase[k]);
     }
   }
   return skills;
+}
+
+// The kender values (or 0), each raised to the highest class base. A base of 0 thus lifts
+// the kender's Read Languages of -5 to 0.
+ThievingSkills BaseSkills(const std::vector<classes::ClassEntry>& classes, bool kender) {
+  const ThievingSkills start = kender ? ThievingSkills{5, 5, 5, 5, 5, 5, 40, -5} : ThievingSkills{};
+  return RaisedToClassBases(start, classes);
+}
+
+// A raised character's classes all carry the skills read back from its file: those come
+// back as they are, a negative value included (a dwarf's Read Languages of -5).
+ThievingSkills LoadedSkills(const std::vector<classes::ClassEntry>& classes) {
+  if (classes.empty()) return {};
+  return RaisedToClassBases(classes.front().thievingBase, classes);
 }
 
 void AddRaceAdjustment(ThievingSkills& skills, const races::RaceEntry& race) {
@@ -52,8 +63,10 @@ int ThievingPoints(const std::vector<classes::ClassEntry>& classes) {
 
 StartingSkills StartingThievingSkills(const character::Character& character, char mode) {
   const bool kender = IsKender(character.race);
-  StartingSkills start{BaseSkills(character.classes, kender), ThievingPoints(character.classes)};
   const bool newCharacter = mode == 'P' || mode == 'D';
+  StartingSkills start{
+      newCharacter ? BaseSkills(character.classes, kender) : LoadedSkills(character.classes),
+      ThievingPoints(character.classes)};
   if (newCharacter && (start.points > 0 || kender)) {
     if (start.points > 0 && character.race) AddRaceAdjustment(start.skills, *character.race);
     AddDexterityAdjustment(start.skills, character.attributes[attributes::kDexterity].score);

@@ -23,7 +23,7 @@ struct StartingSkills {
 
 // The kender special and the highest class base values; in modes 'P' and 'D', for a
 // character with points (or a kender), the race's adjustments (only with points) and the
-// Dexterity adjustments.
+// Dexterity adjustments. In mode 'R' the skills the classes carry from the file, as they are.
 StartingSkills StartingThievingSkills(const character::Character& character, char mode);
 
 }  // namespace thieving

@@ -118,6 +118,24 @@ TEST(StartingThievingSkills, ARaisedCharacterGetsNoAdjustmentsAgain) {
   EXPECT_EQ(start.points, 60);
 }
 
+TEST(StartingThievingSkills, ARaisedCharacterKeepsNegativeSkills) {
+  const struct {
+    const char* race;
+    ThievingSkills loaded;
+  } cases[] = {
+      {"Dwarf", {10, 25, 15, 0, 0, 0, 50, -5}},     // Read Languages -5, and no points
+      {"Half-Elf", {20, 5, 5, -5, 10, 15, 60, 0}},  // Move Silently -5
+      {"Kender", {5, 5, 5, 5, 5, 5, 40, -10}},      // below the kender's special
+  };
+  for (const auto& c : cases) {
+    for (const classes::ClassEntry& loadedClass : {Fighter(4), ThiefClass(5, 3)}) {
+      auto character = Character({loadedClass, Fighter(2)}, c.race, 9);
+      for (classes::ClassEntry& entry : character.classes) entry.thievingBase = c.loaded;
+      EXPECT_EQ(StartingThievingSkills(character, 'R').skills, c.loaded) << c.race;
+    }
+  }
+}
+
 TEST(StartingThievingSkills, WithoutARaceOnlyTheDexterityIsAdded) {
   auto character = Character({ThiefClass(1)}, "Human", 9);
   character.race.reset();

@@ -173,6 +173,25 @@ TEST(HtmlCommand, AnOutputDeviceIsWrittenIntoNotReplaced) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "null.html"));
 }
 
+TEST(HtmlCommand, AFolderOfWorldsRacesAndClassesIsEnough) {
+  // The folder korvath makes characters in: the page needs neither names.txt nor the
+  // proficiency and spell files; the spells keep what the sheet gives.
+  const testing_support::TempFolder data;
+  for (const char* name : {"worlds.txt", "races.txt", "classes.txt"}) {
+    data.CopyFrom(std::filesystem::path(KORVATH_DATA_DIR) / name, name);
+  }
+  Character c = MultiClassCharacter(7);
+  ASSERT_FALSE(c.spells.empty());
+  const testing_support::TempFolder sheets;
+  sheets.Write("A.MK", sheet::CharacterSheet(c, false));
+  const HtmlCommandResult result =
+      RunHtmlCommand(files::FileRoot(data.path()), (sheets.path() / "A.MK").string(), std::nullopt);
+  EXPECT_EQ(result.exitCode, 0) << result.message;
+  const std::string page = sheets.Read("A.MK.html");
+  EXPECT_NE(page.find(c.name), std::string::npos);
+  EXPECT_NE(page.find(c.spells.front().name), std::string::npos);
+}
+
 TEST(HtmlCommand, AMissingDataFileIsReportedApart) {
   const testing_support::TempFolder sheets;
   sheets.Write("A.MK", sheet::CharacterSheet(MultiClassCharacter(6), false));

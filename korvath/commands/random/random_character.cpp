@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "korvath/alignment/alignment_rules.h"
-#include "korvath/scores/ability_tables.h"
-#include "korvath/rolling/master_limits.h"
+#include "korvath/classes/class_combination.h"
+#include "korvath/classes/class_rules.h"
 #include "korvath/commands/random/random_attributes.h"
 #include "korvath/commands/random/random_picks.h"
 #include "korvath/commands/random/random_proficiencies.h"
 #include "korvath/commands/random/random_spellbook.h"
 #include "korvath/commands/random/random_thieving.h"
-#include "korvath/classes/class_combination.h"
-#include "korvath/classes/class_rules.h"
 #include "korvath/derivation/derivation_pass.h"
 #include "korvath/derivation/levels.h"
 #include "korvath/races/race_rules.h"
+#include "korvath/rolling/master_limits.h"
+#include "korvath/scores/ability_tables.h"
 
 namespace batch {
 namespace {
@@ -40,34 +40,10 @@ struct Unmet {
   std::string message;
 };
 
-const worlds::WorldEntry& ChooseWorld(const DataSet& data, const RandomOptions& options,
-                                      random_source::RandomSource& random) {
-  if (data.worlds.empty()) throw Unmet{"worlds.txt holds no world"};
-  if (options.worldCode.empty()) return data.worlds[PickIndex(data.worlds.size(), random)];
-  for (const worlds::WorldEntry& world : data.worlds) {
-    if (world.code == options.worldCode) return world;
-  }
-  std::string codes;
-  for (const worlds::WorldEntry& world : data.worlds)
-    codes += (codes.empty() ? "" : ", ") + world.code;
-  throw Unmet{"--world " + options.worldCode + ": no world has this code; the worlds are " + codes};
-}
-
 template <typename T>
 std::vector<T> Named(std::vector<T> entries, const std::string& name) {
   std::erase_if(entries, [&](const T& entry) { return entry.name != name; });
   return entries;
-}
-
-// The race, at random among those offered; none when the scores allow none.
-std::optional<RaceEntry> ChooseRace(const DataSet& data, const worlds::WorldEntry& world, char mode,
-                                    const attributes::Attributes& scores,
-                                    const RandomOptions& options,
-                                    random_source::RandomSource& random) {
-  std::vector<RaceEntry> offered = races::RacesOffered(data.races, world, mode, scores);
-  if (!options.raceName.empty()) offered = Named(offered, options.raceName);
-  if (offered.empty()) return std::nullopt;
-  return offered[PickIndex(offered.size(), random)];
 }
 
 std::vector<std::string> Names(const std::vector<ClassEntry>& chosen) {
@@ -87,6 +63,49 @@ std::vector<ClassEntry> NamedClasses(const std::vector<ClassEntry>& offered,
     chosen.push_back(match.front());
   }
   return chosen;
+}
+
+// Whether the class can stand at the level the options ask for.
+bool Reaches(const ClassEntry& entry, const RandomOptions& options) {
+  return !options.level || derivation::LevelCap(entry) >= *options.level;
+}
+
+// The classes offered to the race that can stand at the level asked for.
+std::vector<ClassEntry> ClassesOpen(const DataSet& data, const worlds::WorldEntry& world,
+                                    const RaceEntry& race, char mode,
+                                    const attributes::Attributes& scores,
+                                    const RandomOptions& options) {
+  std::vector<ClassEntry> offered =
+      classes::ClassesOffered(data.classes, world, race, mode, scores);
+  std::erase_if(offered, [&](const ClassEntry& entry) { return !Reaches(entry, options); });
+  return offered;
+}
+
+// Whether the race can take classes that meet the options: the named ones, or any.
+bool RaceMeetsOptions(const DataSet& data, const worlds::WorldEntry& world, const RaceEntry& race,
+                      char mode, const attributes::Attributes& scores,
+                      const RandomOptions& options) {
+  const std::vector<ClassEntry> open = ClassesOpen(data, world, race, mode, scores, options);
+  return options.classNames.empty() ? !open.empty() : !NamedClasses(open, options, race).empty();
+}
+
+// The race, at random among those offered that can take classes meeting the options; none
+// when the scores allow none.
+std::optional<RaceEntry> ChooseRace(const DataSet& data, const worlds::WorldEntry& world, char mode,
+                                    const attributes::Attributes& scores,
+                                    const RandomOptions& options,
+                                    random_source::RandomSource& random) {
+  std::vector<RaceEntry> offered = races::RacesOffered(data.races, world, mode, scores);
+  if (!options.raceName.empty()) offered = Named(offered, options.raceName);
+  // Without a level or classes asked for, a race whose scores allow no class is simply
+  // rolled again, which spares looking at every race's classes.
+  if (options.level || !options.classNames.empty()) {
+    std::erase_if(offered, [&](const RaceEntry& race) {
+      return !RaceMeetsOptions(data, world, race, mode, scores, options);
+    });
+  }
+  if (offered.empty()) return std::nullopt;
+  return offered[PickIndex(offered.size(), random)];
 }
 
 // One to three classes at random that the race allows together.
@@ -109,8 +128,7 @@ std::vector<ClassEntry> ChooseClasses(const DataSet& data, const worlds::WorldEn
                                       const attributes::Attributes& scores,
                                       const RandomOptions& options,
                                       random_source::RandomSource& random) {
-  std::vector<ClassEntry> offered =
-      classes::ClassesOffered(data.classes, world, race, mode, scores);
+  std::vector<ClassEntry> offered = ClassesOpen(data, world, race, mode, scores, options);
   std::vector<ClassEntry> chosen = options.classNames.empty()
                                        ? RandomClasses(std::move(offered), race, random)
                                        : NamedClasses(offered, options, race);
@@ -146,6 +164,96 @@ void CheckOptionsReachable(const DataSet& data, const worlds::WorldEntry& world,
               world.code + " can take these classes together" + offers};
 }
 
+// The highest level the classes can all stand at.
+int CommonCap(const std::vector<ClassEntry>& chosen) {
+  int cap = classes::kLevels;
+  for (const ClassEntry& entry : chosen) cap = std::min(cap, derivation::LevelCap(entry));
+  return cap;
+}
+
+// Whether some race of the world (the named one) can take classes (the named ones) at the
+// level asked for; throws Unmet naming the highest level the data gives otherwise.
+void CheckLevelReachable(const DataSet& data, const worlds::WorldEntry& world,
+                         const RandomOptions& options) {
+  if (!options.level) return;
+  int highest = -1;
+  std::string highestPick;
+  for (const RaceEntry& race : races::RacesOffered(data.races, world, 'D', {})) {
+    if (!options.raceName.empty() && race.name != options.raceName) continue;
+    const auto offered = classes::ClassesOffered(data.classes, world, race, 'D', {});
+    std::vector<std::vector<ClassEntry>> picks;
+    if (!options.classNames.empty()) {
+      picks.push_back(NamedClasses(offered, options, race));
+    } else {
+      for (const ClassEntry& entry : offered) picks.push_back({entry});
+    }
+    for (const std::vector<ClassEntry>& pick : picks) {
+      if (pick.empty()) continue;
+      const int cap = CommonCap(pick);
+      if (cap >= *options.level) return;
+      if (cap <= highest) continue;
+      highest = cap;
+      std::string names;
+      for (const ClassEntry& entry : pick) names += (names.empty() ? "" : "/") + entry.name;
+      highestPick = race.name + " " + names;
+    }
+  }
+  const std::string level = "--level " + std::to_string(*options.level);
+  if (highest < 0) throw Unmet{level + ": the world " + world.code + " offers no class"};
+  throw Unmet{level + ": the " + highestPick + " reaches level " + std::to_string(highest) +
+              " at most"};
+}
+
+// Every option the world's data cannot meet (scores aside) throws Unmet saying what it
+// offers instead.
+void CheckWorldMeetsOptions(const DataSet& data, const worlds::WorldEntry& world,
+                            const RandomOptions& options) {
+  CheckOptionsReachable(data, world, options);
+  CheckLevelReachable(data, world, options);
+}
+
+// Why the world cannot meet the options; empty when it can.
+std::string WorldRefusal(const DataSet& data, const worlds::WorldEntry& world,
+                         const RandomOptions& options) {
+  try {
+    CheckWorldMeetsOptions(data, world, options);
+    return {};
+  } catch (const Unmet& unmet) {
+    return unmet.message;
+  }
+}
+
+// The world of the options' code, or one at random among those whose data can meet the
+// options; throws Unmet saying why each world cannot when none can.
+const worlds::WorldEntry& ChooseWorld(const DataSet& data, const RandomOptions& options,
+                                      random_source::RandomSource& random) {
+  if (data.worlds.empty()) throw Unmet{"worlds.txt holds no world"};
+  if (!options.worldCode.empty()) {
+    for (const worlds::WorldEntry& world : data.worlds) {
+      if (world.code != options.worldCode) continue;
+      CheckWorldMeetsOptions(data, world, options);
+      return world;
+    }
+    std::string codes;
+    for (const worlds::WorldEntry& world : data.worlds)
+      codes += (codes.empty() ? "" : ", ") + world.code;
+    throw Unmet{"--world " + options.worldCode + ": no world has this code; the worlds are " +
+                codes};
+  }
+  std::vector<const worlds::WorldEntry*> open;
+  std::string refusals;
+  for (const worlds::WorldEntry& world : data.worlds) {
+    const std::string refusal = WorldRefusal(data, world, options);
+    if (refusal.empty()) {
+      open.push_back(&world);
+    } else {
+      refusals += (refusals.empty() ? "" : "; ") + refusal;
+    }
+  }
+  if (open.empty()) throw Unmet{"no world meets the options: " + refusals};
+  return *open[PickIndex(open.size(), random)];
+}
+
 // Race, classes and scores in the order of the mode; false when this roll met no choice.
 bool ChooseIdentity(const DataSet& data, const RandomOptions& options,
                     const attributes::RollingMethod& method, Character& character,
@@ -179,12 +287,8 @@ bool ChooseIdentity(const DataSet& data, const RandomOptions& options,
 
 void SetLevels(const RandomOptions& options, Character& character) {
   if (options.level) {
+    // The classes were drawn among those that reach the level.
     for (ClassEntry& entry : character.classes) {
-      const int cap = derivation::LevelCap(entry);
-      if (*options.level > cap) {
-        throw Unmet{"--level " + std::to_string(*options.level) + ": the " + character.race->name +
-                    " " + entry.name + " reaches level " + std::to_string(cap) + " at most"};
-      }
       entry.level = static_cast<std::uint8_t>(*options.level);
     }
     character.experience = derivation::ExperienceForLevels(character.classes);
@@ -205,14 +309,16 @@ Character Make(const DataSet& data, const RandomOptions& options,
                random_source::RandomSource& random) {
   Character character;
   character.world = ChooseWorld(data, options, random);
-  CheckOptionsReachable(data, character.world, options);
   const attributes::RollingMethod method =
       attributes::MethodsOfWorld(character.world.code)[options.method - 1].method;
   int attempt = 0;
   while (!ChooseIdentity(data, options, method, character, random)) {
     if (++attempt == kCharacterAttempts) {
       throw Unmet{"no roll of " + std::to_string(kCharacterAttempts) + " with --method " +
-                  std::to_string(options.method) + " gave scores the race and classes allow"};
+                  std::to_string(options.method) + " gave scores the race and classes allow" +
+                  (options.mode == 'P'
+                       ? "; --mode dm takes the race and classes first and rolls for them"
+                       : "")};
     }
     character.race.reset();
     character.classes.clear();

@@ -186,5 +186,20 @@ TEST(MakeRandomCharacter, OptionsTheDataCannotMeetSayWhatItOffers) {
   }
 }
 
+// Scores no roll meets in Player mode: the message points to the mode that rolls for the
+// classes, and that mode makes the character.
+TEST(MakeRandomCharacter, ScoresNoRollMeetsNameTheDungeonMasterMode) {
+  DataSet data = ShippedData();
+  for (classes::ClassFileEntry& file : data.classes) file.entry.attributeMinimum.fill(18);
+  RandomOptions options;
+  options.worldCode = "MK";
+  random_source::RandomSource random(3);
+  const std::string error = MakeRandomCharacter(data, options, random).error;
+  const std::string hint = "; --mode dm takes the race and classes first and rolls for them";
+  EXPECT_TRUE(error.ends_with(hint)) << error;
+  options.mode = 'D';
+  EXPECT_EQ(MakeRandomCharacter(data, options, random).error, "");
+}
+
 }  // namespace
 }  // namespace batch

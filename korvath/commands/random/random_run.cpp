@@ -84,7 +84,12 @@ int RunRandom(const RandomOptions& options, const files::FileRoot& data, RunStre
   random_source::RandomSource random(options.seed.value_or(random_source::ClockSeed()));
   const bool progress = streams.progress && options.count >= kProgressFrom;
   for (int made = 0; made < options.count; ++made) {
-    const RandomCharacter result = MakeRandomCharacter(loaded.data, options, random);
+    RandomCharacter result = MakeRandomCharacter(loaded.data, options, random);
+    // Once one character met the options, a failure is only a run of rolls the scores did
+    // not meet: the batch goes on rather than stopping halfway.
+    while (!result.error.empty() && made > 0) {
+      result = MakeRandomCharacter(loaded.data, options, random);
+    }
     if (!result.error.empty()) {
       streams.errors << "korvath: " << result.error << "\n";
       return 1;

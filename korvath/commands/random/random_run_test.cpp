@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -85,6 +86,109 @@ TEST(RunRandom, NeverOverwritesAddsACounterInsteadKeepingEightCharacters) {
   EXPECT_EQ(folder.Read("ALDRIC.MK"), "mine");
   EXPECT_EQ(folder.Read("ALDRIC1.MK.json"), "mine too");
   EXPECT_EQ(Written(folder).size(), 3u + 120u);
+}
+
+TEST(RunRandom, FillsEveryBatchTheDataCanFill) {
+  struct Case {
+    const char* what;
+    std::string race;
+    std::optional<int> level;
+  };
+  const Case cases[] = {
+      {"Player-mode characters of level 9", "", 9},
+      {"a race only one world has, in any world", "Mantid", std::nullopt},
+      {"that race at level 9", "Mantid", 9},
+  };
+  for (const Case& c : cases) {
+    for (std::uint64_t seed : {1u, 2u, 3u, 11u}) {
+      SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+      TempFolder folder;
+      CopyData(folder);
+      RandomOptions options = Batch(folder.path());
+      options.count = 40;
+      options.json = options.html = false;
+      options.seed = seed;
+      options.raceName = c.race;
+      options.level = c.level;
+      const Outcome run = RunIn(folder, options);
+      EXPECT_EQ(run.code, 0) << run.errors;
+      EXPECT_EQ(Written(folder).size(), 40u);
+    }
+  }
+}
+
+// The class file with every class's attribute minima line ("9,0,0,0,0,0;") replaced.
+std::string WithMinima(const std::string& classes, const std::string& minima) {
+  std::string changed;
+  std::size_t start = 0;
+  while (start < classes.size()) {
+    const std::size_t end = std::min(classes.find('\n', start), classes.size());
+    const std::string line = classes.substr(start, end - start);
+    const std::string fields = line.substr(0, line.find(';'));
+    const bool isMinima = !fields.empty() && line.find(';') != std::string::npos &&
+                          std::count(fields.begin(), fields.end(), ',') == 5 &&
+                          fields.find_first_not_of("0123456789,") == std::string::npos;
+    changed += (isMinima ? minima + (line.ends_with('\r') ? "\r" : "") : line) + "\n";
+    start = end + 1;
+  }
+  return changed;
+}
+
+// Classes whose minimum scores a Player-mode roll meets for about three characters in four:
+// a batch is refused before anything is written, or filled whole.
+TEST(RunRandom, ScoresThatRollsRarelyMeetFillTheBatchOrWriteNothing) {
+  const std::string classes = files::FileRoot(KORVATH_DATA_DIR).ReadFile("classes.txt").value();
+  int filled = 0;
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    TempFolder folder;
+    CopyData(folder);
+    folder.Write("classes.txt", WithMinima(classes, "16,16,0,0,0,0;"));
+    RandomOptions options = Batch(folder.path());
+    options.count = 20;
+    options.json = options.html = false;
+    options.seed = seed;
+    options.worldCode = "MK";
+    const Outcome run = RunIn(folder, options);
+    if (run.code == 0) {
+      ++filled;
+      EXPECT_EQ(Written(folder).size(), 20u);
+    } else {
+      EXPECT_EQ(run.code, 1);
+      EXPECT_NE(run.errors.find("--mode dm"), std::string::npos) << run.errors;
+      EXPECT_TRUE(Written(folder).empty());
+    }
+  }
+  EXPECT_GT(filled, 0);
+}
+
+TEST(RunRandom, AnImpossibleRequestIsRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    std::string world, race, className;
+    int level;
+    std::string error;
+  };
+  // A desert psionicist has no level limit, so the Mantid is held to a fighter.
+  const Case cases[] = {
+      {"", "Mantid", "Fighter", 20,
+       "korvath: no world meets the options: --race Mantid: the world MK has no such race; "},
+      {"MK", "Dwarf", "", 16, "korvath: --level 16: the Dwarf Fighter reaches level 15 at most\n"},
+      {"", "", "", 21, "korvath: no world meets the options: --level 21: the "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.race + " " + std::to_string(c.level));
+    TempFolder folder;
+    CopyData(folder);
+    RandomOptions options = Batch(folder.path());
+    options.worldCode = c.world;
+    options.raceName = c.race;
+    if (!c.className.empty()) options.classNames = {c.className};
+    options.level = c.level;
+    const Outcome run = RunIn(folder, options);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.errors.substr(0, c.error.size()), c.error) << run.errors;
+    EXPECT_TRUE(Written(folder).empty());
+  }
 }
 
 TEST(RunRandom, ExitCodesForMissingDataUnmetOptionsAndNoFolder) {

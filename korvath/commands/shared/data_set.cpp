@@ -38,19 +38,24 @@ ProficiencyCatalogues ReadProficiencyCatalogues(const files::FileRoot& files) {
 
 }  // namespace
 
-LoadedDataSet LoadDataSet(const files::FileRoot& files) {
+LoadedDataSet LoadDataSet(const files::FileRoot& files, DataUse use) {
   LoadedDataSet loaded;
   std::string& error = loaded.error;
-  loaded.data.worlds = worlds::ParseWorlds(Content(files, "worlds.txt", error));
-  loaded.data.races = races::ParseRaces(Content(files, "races.txt", error));
-  loaded.data.classes = classes::ParseClasses(Content(files, "classes.txt", error));
-  loaded.data.names = ParseNames(Content(files, "names.txt", error));
+  const bool random = use == DataUse::kRandomCharacters;
+  // A file the use needs sets the error when missing; any other only leaves its part empty.
+  const auto read = [&](const std::string& name, bool needed) {
+    return needed ? Content(files, name, error) : Optional(files, name);
+  };
+  loaded.data.worlds = worlds::ParseWorlds(read("worlds.txt", true));
+  loaded.data.races = races::ParseRaces(read("races.txt", true));
+  loaded.data.classes = classes::ParseClasses(read("classes.txt", true));
+  if (random) loaded.data.names = ParseNames(read("names.txt", true));
   loaded.data.proficiencies = ReadProficiencyCatalogues(files);
-  loaded.data.spellCatalogue = {spells::ParseSchools(Content(files, "schools.txt", error)),
-                                spells::ParseSources(Content(files, "sources.txt", error)),
-                                Content(files, "spells.txt", error)};
+  loaded.data.spellCatalogue = {spells::ParseSchools(read("schools.txt", random)),
+                                spells::ParseSources(read("sources.txt", random)),
+                                read("spells.txt", random)};
   if (error.empty() && loaded.data.worlds.empty()) error = "worlds.txt holds no world";
-  if (error.empty() && loaded.data.names.empty()) error = "names.txt holds no name";
+  if (error.empty() && random && loaded.data.names.empty()) error = "names.txt holds no name";
   return loaded;
 }
 

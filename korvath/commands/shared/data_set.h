@@ -48,6 +48,11 @@ struct LoadedDataSet {
   std::string error;  // the file that is missing or unreadable, and why
 };
 
-LoadedDataSet LoadDataSet(const files::FileRoot& files);
+// What the data is read for: random characters need every file (names.txt for their
+// names, the spell files for their spellbooks); a saved sheet only the world, race and
+// class files, the others adding what they hold when they are there.
+enum class DataUse { kRandomCharacters, kSavedSheet };
+
+LoadedDataSet LoadDataSet(const files::FileRoot& files, DataUse use = DataUse::kRandomCharacters);
 
 }  // namespace batch

@@ -12,7 +12,7 @@
 #include "korvath/loading/character_file.h"
 #include "korvath/loading/match_rules.h"
 #include "korvath/loading/proficiency_matching.h"
-#include "korvath/loading/sheet_experience.h"
+#include "korvath/loading/spell_matching.h"
 #include "korvath/proficiencies/mythos_file.h"
 #include "korvath/proficiencies/nonweapon_choice.h"
 #include "korvath/proficiencies/nonweapon_pricing.h"
@@ -62,18 +62,16 @@ std::optional<worlds::WorldEntry> SheetWorld(const std::vector<worlds::WorldEntr
   return std::nullopt;
 }
 
-// Each spell's source and page from the first record of its name and level; a spell
-// spells.txt lacks keeps what the sheet gives.
+// Each spell as spells.txt gives it (its whole name, source and page), found as a raise
+// finds it; a spell spells.txt lacks keeps what the sheet gives.
 void FillSpellSources(std::vector<spells::SpellEntry>& spellList, const std::string& spellFile) {
-  const std::vector<spells::SpellRecord> records = spells::ParseSpellRecords(spellFile);
-  for (spells::SpellEntry& spell : spellList) {
-    for (const spells::SpellRecord& record : records) {
-      if (record.spell.name != spell.name || record.spell.level != spell.level) continue;
-      spell.sourceText = record.spell.sourceText;
-      spell.page = record.spell.page;
-      spell.schools = record.spell.schools;
-      break;
-    }
+  std::vector<spells::SpellEntry> all;
+  for (spells::SpellRecord& record : spells::ParseSpellRecords(spellFile)) {
+    all.push_back(std::move(record.spell));
+  }
+  const std::vector<std::optional<std::size_t>> matches = loading::MatchSheetSpells(all, spellList);
+  for (std::size_t k = 0; k < spellList.size(); ++k) {
+    if (matches[k]) spellList[k] = all[*matches[k]];
   }
 }
 
@@ -92,22 +90,6 @@ void MatchSheetProficiencies(Character& c, const batch::ProficiencyCatalogues& c
   c.nonweaponProficiencies = proficiencies::KeptNonweaponProficiencies(std::move(nonweapons));
   c.weaponProficiencies = proficiencies::KeptWeaponProficiencies(
       std::move(weapons), catalogues.groups, proficiencies::WeaponChoiceRulesOf(c.classes));
-}
-
-// The classes in the order the sheet names them (the order they were chosen in), where the
-// matching leaves them in the order of classes.txt.
-void PutInSheetOrder(std::vector<classes::ClassEntry>& classes,
-                     const std::vector<loading::ClassPlaceholder>& placeholders) {
-  const auto position = [&placeholders](const classes::ClassEntry& entry) {
-    return std::find_if(
-               placeholders.begin(), placeholders.end(),
-               [&entry](const loading::ClassPlaceholder& p) { return p.name == entry.name; }) -
-           placeholders.begin();
-  };
-  std::stable_sort(classes.begin(), classes.end(),
-                   [&position](const classes::ClassEntry& a, const classes::ClassEntry& b) {
-                     return position(a) < position(b);
-                   });
 }
 
 // Ability modifiers and what the levels grant. Each class keeps the level the sheet shows
@@ -143,7 +125,7 @@ SheetCharacter CharacterOfSheet(const std::string& content, const std::string& f
   c.attributes = saved.attributes;
   c.thievingSkills = saved.thievingSkills;
   c.spells = std::move(saved.spells);
-  c.experience = loading::ReadSheetExperience(content);
+  c.experience = saved.experience;
   const std::optional<worlds::WorldEntry> world = SheetWorld(data.worlds, saved.worldName);
   if (!world) {
     return fileName + ": worlds.txt has no world named \"" + saved.worldName.value_or("") + "\"";
@@ -164,7 +146,6 @@ SheetCharacter CharacterOfSheet(const std::string& content, const std::string& f
            " in the world " + c.world.code + " of classes.txt";
   }
   c.classes = std::move(*matched);
-  PutInSheetOrder(c.classes, saved.placeholders.classes);
   MatchSheetProficiencies(c, data.proficiencies, saved.placeholders);
   FillSpellSources(c.spells, data.spellCatalogue.spells);
   Derive(c);

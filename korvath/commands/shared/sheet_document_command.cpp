@@ -50,7 +50,7 @@ SheetDocumentResult WriteSheetDocument(const files::FileRoot& data, const std::s
       files::IsSameFile(documentPath, read.identity)) {
     return Failed(1, documentPath + ": is the character file itself, not written");
   }
-  const batch::LoadedDataSet loaded = batch::LoadDataSet(data);
+  const batch::LoadedDataSet loaded = batch::LoadDataSet(data, batch::DataUse::kSavedSheet);
   if (!loaded.error.empty()) return Failed(2, loaded.error);
   SheetCharacter made = CharacterOfSheet(*read.content, sheetPath, loaded.data);
   if (const std::string* problem = std::get_if<std::string>(&made)) return Failed(1, *problem);
