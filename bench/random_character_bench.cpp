@@ -7,7 +7,7 @@
 
 #include "bench/generated_files.h"
 #include "common/files/file_root.h"
-#include "korvath/commands/random/data_set.h"
+#include "korvath/commands/shared/data_set.h"
 #include "korvath/commands/random/random_character.h"
 #include "korvath/sheet/character_sheet.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/text/diagnostics.h"
-#include "korvath/commands/random/name_list.h"
+#include "korvath/commands/shared/name_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string content(reinterpret_cast<const char*>(data), size);

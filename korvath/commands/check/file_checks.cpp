@@ -8,7 +8,7 @@
 #include "common/spells/spell_file.h"
 #include "common/text/line_reader.h"
 #include "common/worlds/world_file.h"
-#include "korvath/commands/random/name_list.h"
+#include "korvath/commands/shared/name_list.h"
 #include "korvath/commands/check/record_lines.h"
 #include "korvath/proficiencies/mythos_file.h"
 #include "korvath/proficiencies/nonweapon_proficiency_file.h"

@@ -19,7 +19,7 @@
 #include "common/testing/harness.h"
 #include "common/text/diagnostics.h"
 #include "common/worlds/world_file.h"
-#include "korvath/commands/random/name_list.h"
+#include "korvath/commands/shared/name_list.h"
 #include "korvath/classes/class_combination.h"
 #include "korvath/classes/class_file.h"
 #include "korvath/classes/class_rules.h"

@@ -5,8 +5,8 @@
 #include <variant>
 
 #include "korvath/commands/html/html_options.h"
-#include "korvath/commands/html/sheet_character.h"
-#include "korvath/commands/random/data_set.h"
+#include "korvath/commands/shared/sheet_character.h"
+#include "korvath/commands/shared/data_set.h"
 #include "korvath/html_sheet/html_sheet.h"
 
 namespace html_command {

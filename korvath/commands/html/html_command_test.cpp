@@ -11,7 +11,7 @@
 #include "common/random/random_source.h"
 #include "common/testing/harness.h"
 #include "common/text/text_file_form.h"
-#include "korvath/commands/random/data_set.h"
+#include "korvath/commands/shared/data_set.h"
 #include "korvath/commands/random/random_character.h"
 #include "korvath/html_sheet/html_sheet.h"
 #include "korvath/sheet/character_sheet.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/random/random_source.h"
-#include "korvath/commands/random/data_set.h"
+#include "korvath/commands/shared/data_set.h"
 #include "korvath/commands/random/random_options.h"
 #include "korvath/character/character.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/files/file_root.h"
-#include "korvath/commands/random/data_set.h"
+#include "korvath/commands/shared/data_set.h"
 #include "korvath/commands/random/random_character.h"
 #include "korvath/loading/character_file.h"
 #include "korvath/sheet/character_sheet.h"

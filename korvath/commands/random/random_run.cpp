@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "common/random/random_source.h"
-#include "korvath/commands/random/character_json.h"
-#include "korvath/commands/random/data_set.h"
+#include "korvath/commands/shared/character_json.h"
+#include "korvath/commands/shared/data_set.h"
 #include "korvath/commands/random/random_character.h"
 #include "korvath/html_sheet/html_sheet.h"
 #include "korvath/sheet/character_sheet.h"

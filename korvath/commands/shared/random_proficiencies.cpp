@@ -1,6 +1,6 @@
-#include "korvath/commands/random/random_proficiencies.h"
+#include "korvath/commands/shared/random_proficiencies.h"
 
-#include "korvath/commands/random/random_picks.h"
+#include "korvath/commands/shared/random_picks.h"
 #include "korvath/proficiencies/mythos_file.h"
 #include "korvath/proficiencies/nonweapon_choice.h"
 #include "korvath/proficiencies/nonweapon_pricing.h"

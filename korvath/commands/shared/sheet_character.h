@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "korvath/commands/random/data_set.h"
+#include "korvath/commands/shared/data_set.h"
 #include "korvath/character/character.h"
 
 namespace html_command {

@@ -1,4 +1,4 @@
-#include "korvath/commands/random/name_list.h"
+#include "korvath/commands/shared/name_list.h"
 
 #include "common/text/line_reader.h"
 #include "common/text/trim.h"

@@ -1,4 +1,4 @@
-#include "korvath/commands/random/character_json.h"
+#include "korvath/commands/shared/character_json.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "korvath/commands/random/data_set.h"
+#include "korvath/commands/shared/data_set.h"
 
 #include "common/spells/school_file.h"
 #include "common/spells/source_file.h"

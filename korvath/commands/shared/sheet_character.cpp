@@ -1,4 +1,4 @@
-#include "korvath/commands/html/sheet_character.h"
+#include "korvath/commands/shared/sheet_character.h"
 
 #include <optional>
 #include <vector>

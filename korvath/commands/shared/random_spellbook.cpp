@@ -1,4 +1,4 @@
-#include "korvath/commands/random/random_spellbook.h"
+#include "korvath/commands/shared/random_spellbook.h"
 
 #include "common/spells/random_spells.h"
 #include "common/spells/spell_counts.h"
