@@ -4,8 +4,10 @@
 
 #include "common/screen/edit_line.h"
 #include "common/screen/kit.h"
+#include "common/screen/message_box.h"
 #include "common/text/number.h"
 #include "korvath/derivation/levels.h"
+#include "korvath/derivation/raise_levels.h"
 
 namespace derivation {
 namespace {
@@ -51,15 +53,35 @@ void EnterLevels(const app::Context& context, character::Character& character) {
   character.experience = ExperienceForLevels(character.classes);
 }
 
-void EnterExperience(const app::Context& context, character::Character& character) {
+// The experience edited in its frame, the "0" shown while nothing is typed.
+std::int32_t AskExperience(const app::Context& context) {
   screen::DrawFrame(context.screen, 10, 5, 32, 9, context.scheme);
   context.Colour(Role::kPrompt);
   context.screen.WriteAt(12, 7, "Enter XP : ");
   context.Colour(Role::kText);
-  context.screen.WriteAt(23, 7, "0");
-  character.experience = EditNumber(context, 23, 7, 8);
+  context.screen.WriteAt(23, 7, "0       ");
+  return EditNumber(context, 23, 7, 8);
+}
+
+void EnterExperience(const app::Context& context, character::Character& character) {
+  character.experience = AskExperience(context);
   const std::int16_t percent = character.race ? character.race->experiencePercent : 0;
   SetLevelsFromExperience(character.classes, character.experience, percent);
+}
+
+// The new total of a loaded character, asked again while it is below the sheet's; the
+// levels follow from it without any class falling below its loaded level.
+void EnterRaisedExperience(const app::Context& context, character::Character& character) {
+  const std::int32_t sheetExperience = character.experience;
+  std::int32_t experience = AskExperience(context);
+  while (const std::optional<std::string> refusal =
+             RaiseExperienceRefusal(sheetExperience, experience)) {
+    screen::ShowErrorOver(context, *refusal);
+    experience = AskExperience(context);
+  }
+  character.experience = experience;
+  const std::int16_t percent = character.race ? character.race->experiencePercent : 0;
+  RaiseLevels(character.classes, sheetExperience, experience, percent);
 }
 
 }  // namespace
@@ -68,6 +90,8 @@ void SetLevels(const app::Context& context, character::Character& character, cha
   context.screen.SetCursorShape(screen::CursorShape::kNormal);
   if (mode == 'D') {
     EnterLevels(context, character);
+  } else if (mode == 'R') {
+    EnterRaisedExperience(context, character);
   } else {
     EnterExperience(context, character);
   }

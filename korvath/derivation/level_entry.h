@@ -8,8 +8,9 @@
 namespace derivation {
 
 // Sets each class's level and the character's experience. In mode 'D' the levels are typed
-// and the experience is what they need; otherwise the experience is typed (in mode 'R' the
-// new total) and the levels follow from it.
+// and the experience is what they need; otherwise the experience is typed and the levels
+// follow from it. In mode 'R' it is the new total, refused while below the loaded experience,
+// and no class falls below its loaded level (RaiseLevels).
 void SetLevels(const app::Context& context, character::Character& character, char mode);
 
 }  // namespace derivation

@@ -103,6 +103,30 @@ TEST(ExperienceEntry, RaiseLevelReplacesTheLoadedExperience) {
   EXPECT_EQ(character.classes[0].previousLevel, 3);
 }
 
+TEST(ExperienceEntry, RaiseLevelRefusesLessThanTheSheetAndKeepsTheLoadedLevels) {
+  Harness h;
+  // A game master's Fighter 7/Thief 8, whose experience an even share would level 7 and 7.
+  auto character = WithClasses({ThousandPerLevel("Fighter"), ThousandPerLevel("Thief")});
+  character.classes[0].previousLevel = 7;
+  character.classes[1].previousLevel = 8;
+  character.experience = 13000;
+  h.keys.Type("100").Press(keys::kEnter);
+  h.keys.Press(keys::kEsc);  // the key that takes the message away
+  h.keys.Type("13000").Press(keys::kEnter);
+  SetLevels(h.context(), character, 'R');
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  const std::string message = "The sheet has 13000 XP: enter at least that !";
+  EXPECT_EQ(h.keys.FirstReadShowing(message), 4u);
+  EXPECT_EQ(testing_support::TextOf(h.keys.PageAtRead(4), 18, 12, message.size()), message);
+  EXPECT_EQ(testing_support::AttributeOf(h.keys.PageAtRead(4), 18, 12), h.scheme[Role::kError]);
+  EXPECT_EQ(testing_support::TextOf(h.keys.PageAtRead(5), 12, 7, 20), "Enter XP : 0        ");
+  EXPECT_EQ(h.Text(12, 7, 17), "Enter XP : 13000 ");
+  EXPECT_EQ(h.Text(18, 12, 5), "     ");  // the message is gone
+  EXPECT_EQ(character.experience, 13000);
+  EXPECT_EQ(character.classes[0].level, 7);
+  EXPECT_EQ(character.classes[1].level, 8);
+}
+
 TEST(LevelEntry, ShowsEveryClassAndSumsTheExperienceOfTheTypedLevels) {
   Harness h;
   auto character = WithClasses({ThousandPerLevel("Fighter"), ThousandPerLevel("Mage", 12)});

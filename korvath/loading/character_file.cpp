@@ -11,6 +11,7 @@
 #include "common/text/trim.h"
 #include "korvath/loading/label_fields.h"
 #include "korvath/loading/proficiency_rows.h"
+#include "korvath/loading/sheet_experience.h"
 #include "korvath/loading/spell_lines.h"
 #include "korvath/sheet/box_codes.h"
 #include "korvath/sheet/sheet_end.h"
@@ -195,6 +196,7 @@ CharacterFileReading ReadCharacterFile(const std::string& content, const std::st
     found = lines.Find({"Spells :"});
   }
   if (found) ReadSpells(*found, lines, saved);
+  saved.experience = ReadSheetExperience(content);
   return {std::move(saved), std::string()};
 }
 

@@ -22,6 +22,7 @@ SavedCharacter Expected(const Character& c, bool longSheet) {
   SavedCharacter saved;
   saved.name = c.name;
   saved.hitPoints = c.hitPoints;
+  saved.experience = c.experience;
   saved.alignment = c.alignment;
   saved.worldName = text::Trim(c.world.name);
   for (std::size_t i = 0; i < c.attributes.size(); ++i) {

@@ -94,6 +94,7 @@ Placeholders LoadCharacter(const app::Context& context, character::Character& ch
   character.loadedFileName = entry;
   character.name = saved->name;
   character.hitPoints = saved->hitPoints;
+  character.experience = saved->experience;
   character.alignment = saved->alignment;
   character.attributes = saved->attributes;
   character.thievingSkills = saved->thievingSkills;

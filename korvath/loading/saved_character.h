@@ -40,6 +40,7 @@ struct Placeholders {
 struct SavedCharacter {
   std::string name;  // at most 50 characters
   std::int16_t hitPoints = 0;
+  std::int32_t experience = 0;           // the "XP" line's, the least a raise may enter
   std::string alignment;                 // at most 20 characters
   std::optional<std::string> worldName;  // none when the sheet names no world
   attributes::Attributes attributes{};   // score and exceptional Strength only

@@ -2,8 +2,9 @@
 # The kill test of korvath's save: a Player-mode character from presets saved over
 # Thorin.MK, two versions in turn (Strength 15 and 16), killed at random moments; then the
 # saved character raised in Raise level mode and saved over its own file, which also holds
-# lines the player added below the sheet, two versions in turn (the experience 5000 and
-# 5100, the same levels), killed the same way.
+# lines the player added below the sheet, two versions in turn (the names "Thorin" and
+# "Thorin!", one file name; the same experience, as a raise never takes less), killed the
+# same way.
 #   tests/kill/korvath_save.sh KORVATH KILL_DURING_SAVE [ITERATIONS]
 # Another program is added the same way: a folder, a target, two key files, the command.
 set -euo pipefail
@@ -35,15 +36,15 @@ cd "$folder"
 
 # Raise level is chosen in the mode menu. The keys up to "File exists - overwrite (y/n) ?":
 # Raise level, the file, the experience, the slots left unspent again, the summary, the
-# name kept, "Y" to save and the default file name.
+# name, "Y" to save and the default file name.
 printf 'WORLD=MK\r\n' >"$folder/korvath.ini"
 printf 'Bought a pony in Bree.\r\nSpells :\r\n' >>"$folder/Thorin.MK"
 raise_keys() {
   local down=$'\e[B' esc=$'\e'
-  printf '%s' "$down$down"$'\rThorin.MK\r'"$1"$'\r'"${esc}y${esc}y"$' \rY\r'
+  printf '%s' "$down$down"$'\rThorin.MK\r5000\r'"${esc}y${esc}y"$' '"$1"$'\rY\r'
   printf -- '--save--\nyN'
 }
-raise_keys 5000 >"$folder/keys-a"
-raise_keys 5100 >"$folder/keys-b"
+raise_keys thorin >"$folder/keys-a"
+raise_keys 'thorin!' >"$folder/keys-b"
 "$driver" "$iterations" "$folder" Thorin.MK keys-a keys-b -- "$korvath" --seed 1
 grep -aq "^Bought a pony in Bree." Thorin.MK || { echo "the player's lines are lost" >&2; exit 1; }

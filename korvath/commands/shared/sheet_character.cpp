@@ -5,13 +5,11 @@
 
 #include "common/random/random_source.h"
 #include "common/spells/spell_file.h"
-#include "korvath/scores/ability_tables.h"
 #include "korvath/classes/class_rules.h"
 #include "korvath/derivation/derivation_pass.h"
 #include "korvath/loading/character_file.h"
 #include "korvath/loading/match_rules.h"
 #include "korvath/loading/proficiency_matching.h"
-#include "korvath/loading/sheet_experience.h"
 #include "korvath/proficiencies/mythos_file.h"
 #include "korvath/proficiencies/nonweapon_choice.h"
 #include "korvath/proficiencies/nonweapon_pricing.h"
@@ -19,6 +17,7 @@
 #include "korvath/proficiencies/weapon_choice.h"
 #include "korvath/proficiencies/weapon_openness.h"
 #include "korvath/races/race_rules.h"
+#include "korvath/scores/ability_tables.h"
 
 namespace html_command {
 namespace {
@@ -99,7 +98,7 @@ SheetCharacter CharacterOfSheet(const std::string& content, const std::string& f
   c.attributes = saved.attributes;
   c.thievingSkills = saved.thievingSkills;
   c.spells = std::move(saved.spells);
-  c.experience = loading::ReadSheetExperience(content);
+  c.experience = saved.experience;
   const std::optional<worlds::WorldEntry> world = SheetWorld(data.worlds, saved.worldName);
   if (!world) {
     return fileName + ": worlds.txt has no world named \"" + saved.worldName.value_or("") + "\"";
