@@ -5,9 +5,9 @@
 #include <ostream>
 
 #include "common/random/random_source.h"
-#include "korvath/commands/shared/character_json.h"
-#include "korvath/commands/shared/data_set.h"
 #include "korvath/commands/random/random_character.h"
+#include "korvath/commands/shared/companion_files.h"
+#include "korvath/commands/shared/data_set.h"
 #include "korvath/html_sheet/html_sheet.h"
 #include "korvath/sheet/character_sheet.h"
 #include "korvath/sheet/save_rules.h"
@@ -24,31 +24,22 @@ bool Taken(const files::FileRoot& folder, const std::string& name) {
          std::filesystem::is_symlink(folder.PathOf(name), ignored);
 }
 
-std::string JsonName(const std::string& sheetName) {
-  return sheetName + ".json";
-}
-
 std::vector<CompanionName> Companions(const RandomOptions& options) {
   std::vector<CompanionName> companions;
-  if (options.json) companions.push_back(JsonName);
+  if (options.json) companions.push_back(JsonFileName);
   if (options.html) companions.push_back(html_sheet::HtmlFileName);
   return companions;
 }
 
-// Writes one character's files; the system's reason when one cannot be written.
+// Writes one character's files; the file that cannot be written and the system's reason.
 std::string WriteCharacter(const files::FileRoot& folder, const character::Character& character,
-                           const RandomOptions& options, std::string& fileName) {
-  fileName = FreeFileName(folder, sheet::DefaultFileName(character.name, character.world.code),
-                          Companions(options));
-  std::string failure =
+                           const RandomOptions& options) {
+  const std::string fileName = FreeFileName(
+      folder, sheet::DefaultFileName(character.name, character.world.code), Companions(options));
+  const std::string failure =
       folder.WriteFileAtomically(fileName, sheet::CharacterSheet(character, !options.shortSheet));
-  if (failure.empty() && options.json) {
-    failure = folder.WriteFileAtomically(JsonName(fileName), CharacterJson(character));
-  }
-  if (failure.empty() && options.html) {
-    failure = html_sheet::WriteHtmlSheet(folder, html_sheet::HtmlFileName(fileName), character);
-  }
-  return failure;
+  if (!failure.empty()) return fileName + ": " + failure;
+  return WriteCompanionFiles(folder, fileName, character, {options.json, options.html});
 }
 
 }  // namespace
@@ -92,10 +83,9 @@ int RunRandom(const RandomOptions& options, const files::FileRoot& data, RunStre
       streams.errors << "korvath: " << result.error << "\n";
       return 1;
     }
-    std::string fileName;
-    const std::string failure = WriteCharacter(folder, result.character, options, fileName);
+    const std::string failure = WriteCharacter(folder, result.character, options);
     if (!failure.empty()) {
-      streams.errors << "korvath: cannot write " << fileName << ": " << failure << "\n";
+      streams.errors << "korvath: cannot write " << failure << "\n";
       return 1;
     }
     if (progress) streams.errors << "\r" << made + 1 << " of " << options.count << std::flush;

@@ -7,10 +7,10 @@
 
 #include "common/files/file_root.h"
 #include "common/worlds/world_entry.h"
+#include "korvath/classes/class_file.h"
 #include "korvath/commands/shared/name_list.h"
 #include "korvath/commands/shared/random_proficiencies.h"
 #include "korvath/commands/shared/random_spellbook.h"
-#include "korvath/classes/class_file.h"
 #include "korvath/races/race_file.h"
 
 namespace batch {

@@ -8,8 +8,10 @@
 #include "common/random/random_source.h"
 #include "korvath/character/character.h"
 #include "korvath/proficiencies/mythos.h"
+#include "korvath/proficiencies/nonweapon_proficiency.h"
 #include "korvath/proficiencies/nonweapon_proficiency_file.h"
 #include "korvath/proficiencies/weapon_group.h"
+#include "korvath/proficiencies/weapon_proficiency.h"
 #include "korvath/proficiencies/weapon_proficiency_file.h"
 
 namespace batch {
@@ -21,8 +23,20 @@ struct ProficiencyCatalogues {
   std::vector<proficiencies::NonweaponProficiencyLine> nonweapons;
 };
 
-// Non-weapon slots first, then weapon slots, as the steps run: each slot goes to an entry
-// chosen at random among those a take would spend it on, until none is left.
+// The non-weapon slots left beyond those spent already (a raised character's) go one at a
+// time to an entry of `offered` chosen at random among those a take would spend them on,
+// until none is left; the character keeps the entries taken, old and new.
+void SpendRandomNonweaponSlots(character::Character& character,
+                               std::vector<proficiencies::NonweaponProficiency> offered,
+                               random_source::RandomSource& random);
+// The same for the weapon slots, with the rules of the character's classes and `groups`.
+void SpendRandomWeaponSlots(character::Character& character,
+                            std::vector<proficiencies::WeaponProficiency> offered,
+                            const std::vector<proficiencies::WeaponGroup>& groups,
+                            random_source::RandomSource& random);
+
+// Non-weapon slots first, then weapon slots, as the steps run, on the catalogues' entries
+// open to the character.
 void SpendRandomProficiencySlots(character::Character& character,
                                  const ProficiencyCatalogues& catalogues,
                                  random_source::RandomSource& random);
