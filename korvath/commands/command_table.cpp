@@ -7,6 +7,7 @@
 #include "korvath/commands/html/html_command.h"
 #include "korvath/commands/init/init_command.h"
 #include "korvath/commands/play/play_command.h"
+#include "korvath/commands/raise/raise_command.h"
 #include "korvath/commands/random/random_command.h"
 
 namespace commands {
@@ -38,6 +39,15 @@ constexpr std::array kCommands{
             "                  its default file name (with --json also NAME.json, with\n"
             "                  --html also the printable page NAME.html) into FOLDER\n",
             batch::RandomCommand},
+    Command{"--raise",
+            "--raise SHEET... (--xp N | --add-xp N) [--seed N] [--short]\n"
+            "[--html] [--json]",
+            "  --raise SHEET...  raise every saved character file by the rules of Raise\n"
+            "                  level to N experience (--xp) or by N more (--add-xp), spend\n"
+            "                  what the new levels bring as --random does, and save each\n"
+            "                  over itself (with --html and --json also its page and\n"
+            "                  document)\n",
+            raising::RaiseCommand},
 };
 static_assert(kCommands.front().name.empty(), "the interactive program is the first entry");
 
