@@ -9,6 +9,7 @@
 #include "korvath/commands/play/play_command.h"
 #include "korvath/commands/raise/raise_command.h"
 #include "korvath/commands/random/random_command.h"
+#include "korvath/commands/roster/roster_command.h"
 
 namespace commands {
 namespace {
@@ -48,6 +49,11 @@ constexpr std::array kCommands{
             "                  over itself (with --html and --json also its page and\n"
             "                  document)\n",
             raising::RaiseCommand},
+    Command{"--roster", "--roster SHEET... [--out FILE]",
+            "  --roster SHEET...  write the party's roster, one row per saved character\n"
+            "                  file, to FILE: a printable page (.html, roster.html by\n"
+            "                  default) or CSV (.csv)\n",
+            roster::RosterCommand},
 };
 static_assert(kCommands.front().name.empty(), "the interactive program is the first entry");
 
