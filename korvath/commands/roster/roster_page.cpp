@@ -22,20 +22,25 @@ body { margin: 0; color: var(--ink);
 h1 { margin: 0 0 2mm; font-size: 16pt; font-variant: small-caps; letter-spacing: 0.03em;
   border-bottom: 0.7mm double var(--rule); padding-bottom: 0.8mm; }
 table { width: 100%; border-collapse: collapse; background: #fff; border: 0.35mm solid var(--ink); }
-th { font-size: 5.8pt; font-weight: bold; text-transform: uppercase; letter-spacing: 0.04em;
-  color: #fff; background: var(--rule); padding: 0.8mm 0.8mm; text-align: center; }
-td { padding: 1.2mm 0.8mm; text-align: center; vertical-align: middle; }
-tbody tr { break-inside: avoid; height: 13mm; }
+th { font-size: 6pt; font-weight: bold; text-transform: uppercase; letter-spacing: 0.04em;
+  color: #fff; background: var(--rule); padding: 0.6mm 0.6mm; text-align: center; }
+thead tr + tr th { font-size: 5.5pt; font-weight: normal; }
+td { padding: 1mm 0.6mm; text-align: center; vertical-align: middle; }
+tbody tr { break-inside: avoid; height: 12mm; }
 tbody tr + tr { border-top: 0.2mm solid #cfc4ae; }
-td.name { text-align: left; font-size: 10pt; font-weight: bold; font-variant: small-caps; }
+td.name { text-align: left; font-size: 9pt; font-weight: bold; font-variant: small-caps;
+  white-space: nowrap; padding-left: 1.5mm; }
 td.race, td.classes, td.alignment { text-align: left; }
-td.classes { font-weight: bold; }
-td.hp, td.thac0 { font-size: 11pt; font-weight: bold; }
+td.classes { font-weight: bold; width: 28mm; }
+td.alignment { width: 17mm; }
+td.hp, td.thac0 { font-size: 11pt; font-weight: bold; width: 9mm; }
+td.ac { width: 12mm; }
 td.ac span { display: inline-block; width: 10mm; height: 8mm; border: 0.45mm solid var(--ink);
-  border-radius: 1.2mm; }
-td.save { font-size: 9pt; background: #f6f0e2; }
-td.score { font-size: 9pt; font-weight: bold; white-space: nowrap; }
-td.weapons { text-align: left; font-size: 7pt; }
+  border-radius: 1.2mm; vertical-align: middle; }
+td.save { font-size: 9pt; background: #f6f0e2; width: 7mm; }
+td.score { font-size: 9pt; font-weight: bold; white-space: nowrap; width: 7mm; }
+td.backstab, td.psp { width: 9mm; }
+td.weapons { text-align: left; font-size: 6.5pt; width: 46mm; }
 @media print {
   html, .roster { background: none; }
   .roster { width: auto; margin: 0; padding: 0; box-shadow: none; }
@@ -48,12 +53,32 @@ constexpr std::array<std::string_view, kRosterColumns> kColumnClasses{
     "save",  "save",  "save",    "save",      "save",     "score", "score",
     "score", "score", "score",   "score",     "backstab", "psp",   "weapons"};
 
-std::string HeadingRow() {
-  std::string row = "<tr>";
-  for (const std::string_view heading : RosterHeadings()) {
-    row += "<th>" + html_sheet::Escaped(heading) + "</th>";
+// The headings as the page shows them: the saving throws and scores in short under a
+// heading of their group, each short heading's whole name in its title.
+constexpr std::array<std::string_view, kRosterColumns> kShortHeadings{
+    "Name", "Race", "Classes", "Alignment", "HP",       "THAC0", "AC",
+    "PPD",  "RSW",  "PP",      "BW",        "Sp",       "Str",   "Dex",
+    "Con",  "Int",  "Wis",     "Cha",       "Backstab", "PSP",   "Weapon proficiencies"};
+constexpr std::size_t kFirstSave = 7;
+constexpr std::size_t kFirstScore = 12;
+
+std::string HeadingRows() {
+  std::string groups = "<tr>";
+  std::string names = "<tr>";
+  for (std::size_t i = 0; i < kRosterColumns; ++i) {
+    const std::string cell = "<th title=\"" + html_sheet::Escaped(RosterHeadings()[i]) + "\">" +
+                             html_sheet::Escaped(kShortHeadings[i]) + "</th>";
+    if (i == kFirstSave) groups += "<th colspan=\"5\">Saving throws</th>";
+    if (i == kFirstScore) groups += "<th colspan=\"6\">Scores</th>";
+    const bool grouped = i >= kFirstSave && i < kFirstScore + 6;
+    if (grouped) {
+      names += cell;
+    } else {
+      groups += "<th rowspan=\"2\" title=\"" + html_sheet::Escaped(RosterHeadings()[i]) + "\">" +
+                html_sheet::Escaped(kShortHeadings[i]) + "</th>";
+    }
   }
-  return row + "</tr>\n";
+  return groups + "</tr>\n" + names + "</tr>\n";
 }
 
 std::string CharacterRow(const character::Character& c) {
@@ -76,7 +101,7 @@ std::string RosterPage(const std::vector<character::Character>& party) {
       std::string(kStyle) +
       "</style>\n</head>\n<body>\n<main class=\"roster\">\n<h1>Party roster</h1>\n"
       "<table>\n<thead>\n" +
-      HeadingRow() + "</thead>\n<tbody>\n";
+      HeadingRows() + "</thead>\n<tbody>\n";
   for (const character::Character& c : party) page += CharacterRow(c);
   return page + "</tbody>\n</table>\n</main>\n</body>\n</html>\n";
 }
