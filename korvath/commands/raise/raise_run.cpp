@@ -38,7 +38,10 @@ std::pair<bool, std::string> RaiseOne(const std::string& path, const batch::Data
   RaiseResult result = RaiseSheet(*read.bytes, path, data, request, random);
   if (const std::string* problem = std::get_if<std::string>(&result)) return {false, *problem};
   const RaisedSheet& raised = std::get<RaisedSheet>(result);
-  const batch::PlacedFile placed = batch::Placed(path);
+  // A link stays a link: the file it leads to is the one replaced.
+  std::error_code error;
+  const bool link = fs::is_symlink(path, error);
+  const batch::PlacedFile placed = batch::Placed(link ? fs::canonical(path, error).string() : path);
   const files::FileRoot folder(placed.folder);
   const std::string failure = folder.WriteFileAtomically(placed.name, raised.fileBytes);
   if (!failure.empty()) return {false, path + ": cannot be written: " + failure};

@@ -272,6 +272,28 @@ TEST_F(RaiseRun, OneFileNamedTwiceIsRaisedOnce) {
             "korvath: " + Path("./Aldric.MK") + ": the same file as " + path + ", raised once\n");
 }
 
+TEST_F(RaiseRun, HtmlAndJsonRewriteThePageAndDocumentBesideALinkedSheetKeptALink) {
+  const std::string real = Save(MadeCharacter(data, "Aldric", {"Fighter"}, 2, 1));
+  fs::create_directory(folder.path() / "party");
+  const fs::path link = folder.path() / "party" / "Aldric.MK";
+  fs::create_symlink(real, link);
+  RaiseOptions options;
+  options.sheets = {link.string()};
+  options.experience = 4000;
+  options.added = true;
+  options.html = true;
+  options.json = true;
+  std::ostringstream out, err;
+  ASSERT_EQ(RunRaise(options, files::FileRoot(folder.path()), out, err), 0) << err.str();
+  EXPECT_TRUE(fs::is_symlink(link));
+  const Character raised = ReadBack(real);
+  EXPECT_EQ(raised.experience, 4000 + MadeCharacter(data, "Aldric", {"Fighter"}, 2, 1).experience);
+  const std::string json = folder.Read("Aldric.MK.json");
+  EXPECT_NE(json.find("\"experience\": " + std::to_string(raised.experience)), std::string::npos);
+  EXPECT_NE(folder.Read("Aldric.MK.html").find(std::to_string(raised.experience)),
+            std::string::npos);
+}
+
 TEST_F(RaiseRun, AMissingDataFileEndsWithCode2AndNoSheetTouched) {
   const std::string path = Save(MadeCharacter(data, "Aldric", {"Fighter"}, 2, 1));
   const std::string before = Bytes(path);
