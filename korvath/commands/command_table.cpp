@@ -43,15 +43,15 @@ constexpr std::array kCommands{
     Command{"--raise",
             "--raise SHEET... (--xp N | --add-xp N) [--seed N] [--short]\n"
             "[--html] [--json]",
-            "  --raise SHEET...  raise every saved character file by the rules of Raise\n"
-            "                  level to N experience (--xp) or by N more (--add-xp), spend\n"
-            "                  what the new levels bring as --random does, and save each\n"
-            "                  over itself (with --html and --json also its page and\n"
+            "  --raise         raise every saved character file SHEET by the rules of\n"
+            "                  Raise level to N experience (--xp) or by N more (--add-xp),\n"
+            "                  spend what the new levels bring as --random does, and save\n"
+            "                  each over itself (with --html and --json also its page and\n"
             "                  document)\n",
             raising::RaiseCommand},
     Command{"--roster", "--roster SHEET... [--out FILE]",
-            "  --roster SHEET...  write the party's roster, one row per saved character\n"
-            "                  file, to FILE: a printable page (.html, roster.html by\n"
+            "  --roster        write the party's roster, one row per saved character file\n"
+            "                  SHEET, to FILE: a printable page (.html, roster.html by\n"
             "                  default) or CSV (.csv)\n",
             roster::RosterCommand},
 };
