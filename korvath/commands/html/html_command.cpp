@@ -26,7 +26,7 @@ HtmlCommandResult RunHtmlCommand(const files::FileRoot& data, const std::string&
   if (!sheetFile.bytes) return Failed(1, sheetFile.error);
   const batch::LoadedDataSet loaded = batch::LoadDataSet(data);
   if (!loaded.error.empty()) return Failed(2, loaded.error);
-  SheetCharacter made = CharacterOfSheet(*sheetFile.bytes, sheetPath, loaded.data);
+  batch::SheetCharacter made = batch::CharacterOfSheet(*sheetFile.bytes, sheetPath, loaded.data);
   if (const std::string* problem = std::get_if<std::string>(&made)) return Failed(1, *problem);
   const fs::path sheet(sheetPath);
   const std::string pagePath =

@@ -83,7 +83,7 @@ class RaiseRun : public ::testing::Test {
 
   // The character a sheet file holds, read back as --html reads it.
   Character ReadBack(const std::string& path) const {
-    html_command::SheetCharacter read = html_command::CharacterOfSheet(Bytes(path), path, data);
+    batch::SheetCharacter read = batch::CharacterOfSheet(Bytes(path), path, data);
     EXPECT_TRUE(std::holds_alternative<Character>(read)) << std::get<std::string>(read);
     return std::get<Character>(read);
   }

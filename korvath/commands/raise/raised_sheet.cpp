@@ -42,7 +42,7 @@ void RaiseLevelsAndDerive(Character& c, std::int32_t experience,
 }
 
 // The new slots, thieving points and spells, in the order of the Raise level steps.
-void SpendWhatIsNew(html_command::MatchedSheet& matched, const batch::DataSet& data,
+void SpendWhatIsNew(batch::MatchedSheet& matched, const batch::DataSet& data,
                     random_source::RandomSource& random) {
   Character& c = matched.character;
   batch::SpendRandomNonweaponSlots(c, std::move(matched.nonweapons), random);
@@ -79,9 +79,9 @@ RaiseResult RaiseSheet(const std::string& fileBytes, const std::string& fileName
                        random_source::RandomSource& random) {
   const std::optional<sheet::SheetFileForm> form = sheet::SheetFileFormOf(fileBytes);
   if (!form) return fileName + ": not a character sheet, it lacks the sheet's last line";
-  html_command::SheetMatch match = html_command::MatchSheet(fileBytes, fileName, data);
+  batch::SheetMatch match = batch::MatchSheet(fileBytes, fileName, data);
   if (std::string* problem = std::get_if<std::string>(&match)) return std::move(*problem);
-  html_command::MatchedSheet& matched = std::get<html_command::MatchedSheet>(match);
+  batch::MatchedSheet& matched = std::get<batch::MatchedSheet>(match);
   Character& c = matched.character;
   const Character before = c;
   const std::int32_t experience = NewExperience(c.experience, request);

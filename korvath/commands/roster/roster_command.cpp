@@ -24,7 +24,7 @@ std::optional<character::Character> ReadCharacter(const std::string& path,
     err << "korvath: " << read.error << ", left out\n";
     return std::nullopt;
   }
-  html_command::SheetCharacter made = html_command::CharacterOfSheet(*read.bytes, path, data);
+  batch::SheetCharacter made = batch::CharacterOfSheet(*read.bytes, path, data);
   if (const std::string* problem = std::get_if<std::string>(&made)) {
     err << "korvath: " << *problem << ", left out\n";
     return std::nullopt;

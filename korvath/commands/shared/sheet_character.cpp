@@ -19,7 +19,7 @@
 #include "korvath/races/race_rules.h"
 #include "korvath/scores/ability_tables.h"
 
-namespace html_command {
+namespace batch {
 namespace {
 
 using character::Character;
@@ -52,7 +52,7 @@ void FillSpellSources(std::vector<spells::SpellEntry>& spellList, const std::str
 }
 
 // The catalogues open to the character, the proficiencies the sheet names taken in them.
-void MatchSheetProficiencies(MatchedSheet& matched, const batch::ProficiencyCatalogues& catalogues,
+void MatchSheetProficiencies(MatchedSheet& matched, const ProficiencyCatalogues& catalogues,
                              const loading::Placeholders& placeholders) {
   Character& c = matched.character;
   matched.nonweapons =
@@ -82,7 +82,7 @@ void Derive(Character& c) {
 }  // namespace
 
 SheetMatch MatchSheet(const std::string& content, const std::string& fileName,
-                      const batch::DataSet& data) {
+                      const DataSet& data) {
   loading::CharacterFileReading reading = loading::ReadCharacterFile(content, fileName);
   if (!reading.character) {
     return fileName + ": not a character sheet, it lacks the \"" + reading.missingLabel + "\" line";
@@ -123,7 +123,7 @@ SheetMatch MatchSheet(const std::string& content, const std::string& fileName,
 }
 
 SheetCharacter CharacterOfSheet(const std::string& content, const std::string& fileName,
-                                const batch::DataSet& data) {
+                                const DataSet& data) {
   SheetMatch match = MatchSheet(content, fileName, data);
   if (std::string* problem = std::get_if<std::string>(&match)) return std::move(*problem);
   MatchedSheet& matched = std::get<MatchedSheet>(match);
@@ -137,4 +137,4 @@ SheetCharacter CharacterOfSheet(const std::string& content, const std::string& f
   return std::move(c);
 }
 
-}  // namespace html_command
+}  // namespace batch

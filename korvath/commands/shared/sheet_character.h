@@ -10,7 +10,7 @@
 #include "korvath/proficiencies/nonweapon_proficiency.h"
 #include "korvath/proficiencies/weapon_proficiency.h"
 
-namespace html_command {
+namespace batch {
 
 // The character, or why the file's character is not in the data (its world, race or a
 // class missing, or a label the file lacks).
@@ -28,14 +28,13 @@ using SheetMatch = std::variant<MatchedSheet, std::string>;
 
 // Reads the file's content through the loader and matches world, race, classes,
 // proficiencies and spell sources in the data; the experience is the sheet's.
-SheetMatch MatchSheet(const std::string& content, const std::string& fileName,
-                      const batch::DataSet& data);
+SheetMatch MatchSheet(const std::string& content, const std::string& fileName, const DataSet& data);
 
 // Reads the file's content through the loader, matches world, race, classes and
 // proficiencies in the data, gives each spell its source and page from spells.txt and
 // derives the values the sheet does not hold. The sheet's levels, experience, hit points and
 // exceptional Strength are kept; nothing is rolled. `fileName` names the file in the messages.
 SheetCharacter CharacterOfSheet(const std::string& content, const std::string& fileName,
-                                const batch::DataSet& data);
+                                const DataSet& data);
 
-}  // namespace html_command
+}  // namespace batch
