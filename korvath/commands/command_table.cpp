@@ -8,7 +8,9 @@
 #include "korvath/commands/init/init_command.h"
 #include "korvath/commands/json/json_command.h"
 #include "korvath/commands/play/play_command.h"
+#include "korvath/commands/raise/raise_command.h"
 #include "korvath/commands/random/random_command.h"
+#include "korvath/commands/roster/roster_command.h"
 
 namespace commands {
 namespace {
@@ -43,6 +45,20 @@ constexpr std::array kCommands{
             "                  its default file name (with --json also NAME.json, with\n"
             "                  --html also the printable page NAME.html) into FOLDER\n",
             batch::RandomCommand},
+    Command{"--raise",
+            "--raise SHEET... (--xp N | --add-xp N) [--seed N] [--short]\n"
+            "[--html] [--json]",
+            "  --raise         raise every saved character file SHEET by the rules of\n"
+            "                  Raise level to N experience (--xp) or by N more (--add-xp),\n"
+            "                  spend what the new levels bring as --random does, and save\n"
+            "                  each over itself (with --html and --json also its page and\n"
+            "                  document)\n",
+            raising::RaiseCommand},
+    Command{"--roster", "--roster SHEET... [--out FILE]",
+            "  --roster        write the party's roster, one row per saved character file\n"
+            "                  SHEET, to FILE: a printable page (.html, roster.html by\n"
+            "                  default) or CSV (.csv)\n",
+            roster::RosterCommand},
 };
 static_assert(kCommands.front().name.empty(), "the interactive program is the first entry");
 

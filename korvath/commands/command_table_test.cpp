@@ -123,6 +123,22 @@ TEST(CommandTable, UsageErrorsAreRefusedByTheModeThatOwnsThemWithExitCode2) {
       {{"--random", "--count", "0"}, "korvath: --count needs a whole number from 1 to 100000"},
       {{"--random", "--mode", "xx"}, "korvath: --mode is player or dm"},
       {{"--random", "--check"}, "korvath: unknown option --check for --random"},
+      {{"--raise"}, "korvath: --raise needs at least one sheet"},
+      {{"--raise", "--xp", "100"}, "korvath: --raise needs at least one sheet"},
+      {{"--raise", "A.MK"},
+       "korvath: --raise needs --xp N (the new total) or --add-xp N (added to each sheet's)"},
+      {{"--raise", "A.MK", "--add-xp"}, "korvath: --add-xp needs a value"},
+      {{"--raise", "A.MK", "--xp", "-5"}, "korvath: --xp needs a whole number from 0 to 99999999"},
+      {{"--raise", "A.MK", "--add-xp", "100000000"},
+       "korvath: --add-xp needs a whole number from 0 to 99999999"},
+      {{"--raise", "A.MK", "--xp", "1", "--add-xp", "2"},
+       "korvath: --xp and --add-xp exclude each other"},
+      {{"--raise", "A.MK", "--xp", "1", "--out", "B"}, "korvath: unknown option --out for --raise"},
+      {{"--roster"}, "korvath: --roster needs at least one sheet"},
+      {{"--roster", "A.MK", "--out"}, "korvath: --out needs a file name"},
+      {{"--roster", "A.MK", "--out", "party.pdf"},
+       "korvath: --out party.pdf: the roster is written as .html or .csv"},
+      {{"--roster", "A.MK", "--add-xp", "1"}, "korvath: unknown option --add-xp for --roster"},
   };
   for (const Case& c : cases) {
     const Outcome outcome = RunLine(c.line, folder.path());
@@ -152,6 +168,8 @@ TEST(CommandTable, EachModeRunsWithItsExitCode) {
       {{"--html", "nosuch.MK"}, 1, "", "korvath: nosuch.MK: no such file"},
       {{"--json", "nosuch.MK"}, 1, "", "korvath: nosuch.MK: no such file"},
       {{"--random", "--count", "2"}, 2, "", "korvath: worlds.txt is missing"},
+      {{"--raise", "A.MK", "--add-xp", "500"}, 2, "", "korvath: worlds.txt is missing"},
+      {{"--roster", "A.MK", "B.MK", "--out", "party.csv"}, 2, "", "korvath: worlds.txt is missing"},
   };
   for (const Case& c : cases) {
     const Outcome outcome = RunLine(c.line, folder.path());
@@ -160,6 +178,33 @@ TEST(CommandTable, EachModeRunsWithItsExitCode) {
     EXPECT_EQ(FirstLine(outcome.err).substr(0, c.firstErr.size()), c.firstErr) << c.line.front();
     EXPECT_EQ(outcome.err.empty(), c.firstErr.empty()) << c.line.front();
   }
+}
+
+TEST(CommandTable, RaiseAndRosterReadTheDataFilesOfTheWorkingFolder) {
+  const testing_support::TempFolder folder;
+  for (const auto& entry : std::filesystem::directory_iterator(KORVATH_DATA_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".txt")) folder.CopyFrom(entry.path(), name);
+  }
+  ASSERT_EQ(RunLine({"--random", "--world", "MK", "--class", "Fighter", "--seed", "2", "--out",
+                     folder.path().string()},
+                    folder.path())
+                .exitCode,
+            0);
+  std::string sheet;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    if (entry.path().extension() == ".MK") sheet = entry.path().string();
+  }
+  const Outcome raised =
+      RunLine({"--raise", sheet, "--add-xp", "2500", "--seed", "3"}, folder.path());
+  EXPECT_EQ(raised.exitCode, 0) << raised.err;
+  EXPECT_EQ(FirstLine(raised.out).substr(0, sheet.size() + 12), sheet + ": 0 -> 2500 ");
+  const std::string csv = (folder.path() / "party.csv").string();
+  const Outcome roster = RunLine({"--roster", sheet, "--out", csv}, folder.path());
+  EXPECT_EQ(roster.exitCode, 0) << roster.err;
+  EXPECT_EQ(roster.out, "written: " + csv + " (1 character)\n");
+  const std::string rows = folder.Read("party.csv");
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2) << rows;
 }
 
 TEST(CommandTable, TheInteractiveProgramIsTheDefaultEntry) {

@@ -1,8 +1,8 @@
 #pragma once
 // For the tests that look at the HTML sheet as a browser lays it out and prints it: headless
 // Chromium prints the PDF, takes screenshots and dumps a measuring copy of the page; poppler's
-// pdfinfo and pdftotext read the PDF back. What a person should look at is kept under
-// build/test-artifacts/html_sheet/.
+// pdfinfo and pdftotext read the PDF back. The roster's print test uses it too. What a person
+// should look at is kept under build/test-artifacts/html_sheet/.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -123,11 +123,13 @@ class PagePrinter {
     return std::nullopt;
   }
 
-  // The page printed on the paper, as a PDF kept among the artifacts.
-  fs::path Print(const std::string& page, const std::string& stem, const Paper& paper) {
+  // The page printed on the paper ("landscape" turns it), as a PDF kept among the artifacts.
+  fs::path Print(const std::string& page, const std::string& stem, const Paper& paper,
+                 const std::string& orientation = "") {
+    const std::string size =
+        std::string(paper.name) + (orientation.empty() ? "" : " ") + orientation;
     const std::string pageName = stem + "-" + paper.name + ".html";
-    folder_.Write(pageName, WithInHead(page, "<style>@page { size: " + std::string(paper.name) +
-                                                 "; }</style>"));
+    folder_.Write(pageName, WithInHead(page, "<style>@page { size: " + size + "; }</style>"));
     const fs::path pdf = ArtifactFolder() / (stem + "-" + paper.name + ".pdf");
     fs::remove(pdf);
     RunBrowser(pageName, {"--no-pdf-header-footer", "--print-to-pdf=" + pdf.string()});
@@ -135,11 +137,12 @@ class PagePrinter {
   }
 
   // A screenshot of the page's first screen page, kept for a person to look at.
-  fs::path Screenshot(const std::string& page, const std::string& stem) {
+  fs::path Screenshot(const std::string& page, const std::string& stem,
+                      const std::string& windowSize = "800,1130") {
     folder_.Write(stem + ".html", page);
     const fs::path png = ArtifactFolder() / (stem + "-page1.png");
     fs::remove(png);
-    RunBrowser(stem + ".html", {"--window-size=800,1130", "--screenshot=" + png.string()});
+    RunBrowser(stem + ".html", {"--window-size=" + windowSize, "--screenshot=" + png.string()});
     return png;
   }
 

@@ -12,6 +12,12 @@
 // keys) to the program's end. A "%V" in an argument
 // stands for the version saved ("a" or "b"), for a program that takes no keys and saves
 // what another input file gives (a converter: `%V.txt OUT.TXT`).
+//
+//   kill_during_save ITERATIONS FOLDER TARGET --growing -- PROGRAM [ARGUMENT...]
+//
+// The same for a program that takes no keys and saves over TARGET what it makes of TARGET
+// (korvath --raise): each run's new file is the one a complete run makes from a copy of
+// the folder, so after each kill TARGET must be the old file or that new one.
 
 #include <pty.h>
 #include <signal.h>
@@ -190,11 +196,81 @@ double CompleteSave(const fs::path& folder, const std::vector<std::string>& comm
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The target as a complete run makes it from the folder as it stands, run on a copy.
+std::string CompleteSaveOfCopy(const fs::path& folder, const std::vector<std::string>& command,
+                               const std::string& target, double& took) {
+  const fs::path copy = folder.string() + ".copy";
+  fs::remove_all(copy);
+  fs::copy(folder, copy, fs::copy_options::recursive);
+  took = CompleteSave(copy, command, {});
+  const std::string made = ReadWhole(copy / target);
+  fs::remove_all(copy);
+  return made;
+}
+
+// The kills of a program whose new file grows out of the old one.
+int KillGrowing(int iterations, const fs::path& folder, const std::string& target,
+                const std::vector<std::string>& command) {
+  std::vector<std::string> known;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    known.push_back(entry.path().filename().string());
+  }
+  double window = 0;
+  if (CompleteSaveOfCopy(folder, command, target, window) == ReadWhole(folder / target)) {
+    std::cerr << "a complete run leaves " << target << " as it was\n";
+    return 2;
+  }
+  std::mt19937_64 random(std::random_device{}());
+  std::uniform_real_distribution<double> moment(0.0, window);
+  int keptOld = 0, gotNew = 0, lost = 0, temporaryAfterKill = 0, leftAfterSave = 0;
+  for (int i = 0; i < iterations; ++i) {
+    const std::string old = ReadWhole(folder / target);
+    double took = 0;
+    const std::string made = CompleteSaveOfCopy(folder, command, target, took);
+    {
+      Run run(folder, command);
+      const auto start = StartSave(run, {});
+      std::this_thread::sleep_until(start + std::chrono::duration<double>(moment(random)));
+      run.Kill();
+    }
+    const std::string now = ReadWhole(folder / target);
+    if (now == old) {
+      ++keptOld;
+    } else if (now == made) {
+      ++gotNew;
+    } else {
+      ++lost;
+      std::cerr << "iteration " << i << ": " << target << " is neither the old file nor the new ("
+                << now.size() << " bytes)\n";
+    }
+    if (!NewFiles(folder, known).empty()) ++temporaryAfterKill;
+    const std::string next = CompleteSaveOfCopy(folder, command, target, took);
+    CompleteSave(folder, command, {});
+    for (const std::string& name : NewFiles(folder, known)) {
+      ++leftAfterSave;
+      std::cerr << "iteration " << i << ": " << name << " remains after the next save\n";
+    }
+    if (ReadWhole(folder / target) != next) ++lost;
+  }
+  std::printf(
+      "%d kills within %.1f ms of the save: old file kept %d, new file %d, files lost or "
+      "half-written %d, temporary files left by the kill %d, left after the next save %d\n",
+      iterations, window * 1000, keptOld, gotNew, lost, temporaryAfterKill, leftAfterSave);
+  return lost == 0 && leftAfterSave == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 7 && std::string(argv[4]) == "--growing" && std::string(argv[5]) == "--") {
+    std::vector<std::string> command(argv + 6, argv + argc);
+    command[0] = fs::absolute(command[0]).string();
+    return KillGrowing(std::atoi(argv[1]), fs::absolute(argv[2]), argv[3], command);
+  }
   if (argc < 8 || std::string(argv[6]) != "--") {
     std::cerr << "usage: kill_during_save ITERATIONS FOLDER TARGET KEYS_A KEYS_B -- PROGRAM "
+                 "[ARGUMENT...]\n"
+                 "       kill_during_save ITERATIONS FOLDER TARGET --growing -- PROGRAM "
                  "[ARGUMENT...]\n";
     return 2;
   }

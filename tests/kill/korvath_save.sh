@@ -4,7 +4,9 @@
 # saved character raised in Raise level mode and saved over its own file, which also holds
 # lines the player added below the sheet, two versions in turn (the names "Thorin" and
 # "Thorin!", one file name; the same experience, as a raise never takes less), killed the
-# same way.
+# same way; then korvath --raise over the same file, each run adding experience to what the
+# file holds (so the new file is the one a complete run makes from the old), killed the same
+# way again.
 #   tests/kill/korvath_save.sh KORVATH KILL_DURING_SAVE [ITERATIONS]
 # Another program is added the same way: a folder, a target, two key files, the command.
 set -euo pipefail
@@ -48,3 +50,7 @@ raise_keys thorin >"$folder/keys-a"
 raise_keys 'thorin!' >"$folder/keys-b"
 "$driver" "$iterations" "$folder" Thorin.MK keys-a keys-b -- "$korvath" --seed 1
 grep -aq "^Bought a pony in Bree." Thorin.MK || { echo "the player's lines are lost" >&2; exit 1; }
+
+"$driver" "$iterations" "$folder" Thorin.MK --growing -- "$korvath" --raise Thorin.MK \
+  --add-xp 1000 --seed 1
+grep -aq "^Bought a pony in Bree." Thorin.MK || { echo "--raise lost the player's lines" >&2; exit 1; }

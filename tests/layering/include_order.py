@@ -4,7 +4,7 @@
 The README lists the folders from the top down between the markers below; a file may
 include its own folder's headers and those of folders on later lines, never a folder on
 its own line or an earlier one. The programs' main.cpp files sit above every folder, and
-tests may include whatever they test.
+tests and their fixtures (files whose name holds "_test") may include whatever they test.
 """
 import os
 import re
@@ -30,7 +30,7 @@ def violations(root, layers):
         for folder, _, names in os.walk(os.path.join(root, top)):
             own = os.path.relpath(folder, root)
             for name in sorted(names):
-                if not name.endswith((".h", ".cpp")) or name.endswith("_test.cpp"):
+                if not name.endswith((".h", ".cpp")) or "_test" in name:
                     continue
                 if name == "main.cpp" or "testdata" in own.split(os.sep):
                     continue

@@ -3,7 +3,7 @@
 #include "korvath/scores/assign_attributes.h"
 #include "korvath/scores/assignment.h"
 #include "korvath/rolling/roll_values.h"
-#include "korvath/commands/random/random_picks.h"
+#include "korvath/commands/shared/random_picks.h"
 
 namespace batch {
 namespace {

@@ -6,10 +6,10 @@
 #include "korvath/classes/class_combination.h"
 #include "korvath/classes/class_rules.h"
 #include "korvath/commands/random/random_attributes.h"
-#include "korvath/commands/random/random_picks.h"
-#include "korvath/commands/random/random_proficiencies.h"
-#include "korvath/commands/random/random_spellbook.h"
-#include "korvath/commands/random/random_thieving.h"
+#include "korvath/commands/shared/random_picks.h"
+#include "korvath/commands/shared/random_proficiencies.h"
+#include "korvath/commands/shared/random_spellbook.h"
+#include "korvath/commands/shared/random_thieving.h"
 #include "korvath/derivation/derivation_pass.h"
 #include "korvath/derivation/levels.h"
 #include "korvath/races/race_rules.h"
@@ -25,7 +25,6 @@ using races::RaceEntry;
 
 constexpr int kCharacterAttempts = 500;  // rolls tried before the options count as unmet
 constexpr int kMostClasses = 3;
-constexpr std::uint8_t kSkillMaximum = 95;
 
 // "A, B, C" of the names.
 template <typename T>
@@ -327,7 +326,7 @@ Character Make(const DataSet& data, const RandomOptions& options,
   SetLevels(options, character);
   derivation::DeriveFromLevels(character, random);
   SpendRandomProficiencySlots(character, data.proficiencies, random);
-  SetRandomThievingSkills(character, kSkillMaximum, options.mode, random);
+  SetRandomThievingSkills(character, kDefaultSkillMaximum, options.mode, random);
   DrawRandomSpellbook(character, data.spellCatalogue, random);
   ChooseAlignment(character, random);
   character.name = data.names[PickIndex(data.names.size(), random)];

@@ -75,21 +75,18 @@ void FillSpellSources(std::vector<spells::SpellEntry>& spellList, const std::str
   }
 }
 
-// The proficiencies the sheet names, taken from the catalogues open to the character, and
-// the slots left after them.
-void MatchSheetProficiencies(Character& c, const batch::ProficiencyCatalogues& catalogues,
+// The catalogues open to the character, the proficiencies the sheet names taken in them.
+void MatchSheetProficiencies(MatchedSheet& matched, const batch::ProficiencyCatalogues& catalogues,
                              const loading::Placeholders& placeholders) {
-  std::vector<proficiencies::NonweaponProficiency> nonweapons =
+  Character& c = matched.character;
+  matched.nonweapons =
       proficiencies::NonweaponProficienciesOffered(catalogues.nonweapons, c.classes, c.world.code);
   const std::vector<std::string> mythosWeapons =
       proficiencies::MythosWeapons(catalogues.mythoi, c.classes, c.world.code);
-  std::vector<proficiencies::WeaponProficiency> weapons = proficiencies::WeaponProficienciesOffered(
+  matched.weapons = proficiencies::WeaponProficienciesOffered(
       catalogues.weapons, catalogues.groups, c.classes, *c.race, c.world.code, mythosWeapons);
-  loading::MatchProficiencies(c.classes, catalogues.groups, placeholders, nonweapons, weapons,
-                              c.nonweaponSlotsSpent, c.weaponSlotsSpent);
-  c.nonweaponProficiencies = proficiencies::KeptNonweaponProficiencies(std::move(nonweapons));
-  c.weaponProficiencies = proficiencies::KeptWeaponProficiencies(
-      std::move(weapons), catalogues.groups, proficiencies::WeaponChoiceRulesOf(c.classes));
+  loading::MatchProficiencies(c.classes, catalogues.groups, placeholders, matched.nonweapons,
+                              matched.weapons, c.nonweaponSlotsSpent, c.weaponSlotsSpent);
 }
 
 // Ability modifiers and what the levels grant. Each class keeps the level the sheet shows
@@ -108,8 +105,8 @@ void Derive(Character& c) {
 
 }  // namespace
 
-SheetCharacter CharacterOfSheet(const std::string& content, const std::string& fileName,
-                                const batch::DataSet& data) {
+SheetMatch MatchSheet(const std::string& content, const std::string& fileName,
+                      const batch::DataSet& data) {
   loading::CharacterFileReading reading = loading::ReadCharacterFile(content, fileName);
   if (!reading.character) {
     return fileName + ": not a character sheet, it lacks the \"" + reading.missingLabel + "\" line";
@@ -118,7 +115,8 @@ SheetCharacter CharacterOfSheet(const std::string& content, const std::string& f
   if (const std::optional<std::string> outside = OutsideTheTables(saved)) {
     return fileName + ": " + *outside;
   }
-  Character c;
+  MatchedSheet matched;
+  Character& c = matched.character;
   c.name = saved.name;
   c.hitPoints = saved.hitPoints;
   c.alignment = saved.alignment;
@@ -138,18 +136,32 @@ SheetCharacter CharacterOfSheet(const std::string& content, const std::string& f
     return fileName + ": the race \"" + saved.placeholders.raceName + "\" is not in the world " +
            c.world.code + " of races.txt";
   }
-  std::optional<std::vector<classes::ClassEntry>> matched = loading::MatchedClasses(
+  std::optional<std::vector<classes::ClassEntry>> classes = loading::MatchedClasses(
       classes::ClassesOffered(data.classes, c.world, *c.race, kRaiseMode, c.attributes), *c.race,
       saved.placeholders.classes, c.thievingSkills);
-  if (!matched) {
+  if (!classes) {
     return fileName + ": a class of the sheet is not open to the race " + c.race->name +
            " in the world " + c.world.code + " of classes.txt";
   }
-  c.classes = std::move(*matched);
-  MatchSheetProficiencies(c, data.proficiencies, saved.placeholders);
+  c.classes = std::move(*classes);
+  MatchSheetProficiencies(matched, data.proficiencies, saved.placeholders);
   FillSpellSources(c.spells, data.spellCatalogue.spells);
+  return matched;
+}
+
+SheetCharacter CharacterOfSheet(const std::string& content, const std::string& fileName,
+                                const batch::DataSet& data) {
+  SheetMatch match = MatchSheet(content, fileName, data);
+  if (std::string* problem = std::get_if<std::string>(&match)) return std::move(*problem);
+  MatchedSheet& matched = std::get<MatchedSheet>(match);
+  Character& c = matched.character;
+  c.nonweaponProficiencies =
+      proficiencies::KeptNonweaponProficiencies(std::move(matched.nonweapons));
+  c.weaponProficiencies =
+      proficiencies::KeptWeaponProficiencies(std::move(matched.weapons), data.proficiencies.groups,
+                                             proficiencies::WeaponChoiceRulesOf(c.classes));
   Derive(c);
-  return c;
+  return std::move(c);
 }
 
 }  // namespace commands

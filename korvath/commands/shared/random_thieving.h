@@ -9,6 +9,9 @@
 
 namespace batch {
 
+// The skill maximum of the points screen when the settings name none.
+constexpr std::uint8_t kDefaultSkillMaximum = 95;
+
 void SetRandomThievingSkills(character::Character& character, std::uint8_t skillMaximum, char mode,
                              random_source::RandomSource& random);
 

@@ -1,9 +1,10 @@
-#include "korvath/commands/random/random_proficiencies.h"
+#include "korvath/commands/shared/random_proficiencies.h"
 
-#include "korvath/commands/random/random_picks.h"
+#include "korvath/commands/shared/random_picks.h"
 #include "korvath/proficiencies/mythos_file.h"
 #include "korvath/proficiencies/nonweapon_choice.h"
 #include "korvath/proficiencies/nonweapon_pricing.h"
+#include "korvath/proficiencies/slots.h"
 #include "korvath/proficiencies/weapon_choice.h"
 #include "korvath/proficiencies/weapon_openness.h"
 
@@ -28,11 +29,13 @@ void SpendAtRandom(std::size_t entries, int& slots, Spends spends, Take take,
   }
 }
 
-void SpendNonweaponSlots(character::Character& character, const ProficiencyCatalogues& catalogues,
-                         random_source::RandomSource& random) {
-  std::vector<NonweaponProficiency> offered = proficiencies::NonweaponProficienciesOffered(
-      catalogues.nonweapons, character.classes, character.world.code);
-  int slots = character.nonweaponSlotsLeft;
+}  // namespace
+
+void SpendRandomNonweaponSlots(character::Character& character,
+                               std::vector<NonweaponProficiency> offered,
+                               random_source::RandomSource& random) {
+  int slots =
+      proficiencies::SpendableSlots(character.nonweaponSlotsLeft, character.nonweaponSlotsSpent);
   SpendAtRandom(
       offered.size(), slots,
       [&](std::size_t i, int left) {
@@ -45,39 +48,42 @@ void SpendNonweaponSlots(character::Character& character, const ProficiencyCatal
   character.nonweaponProficiencies = proficiencies::KeptNonweaponProficiencies(std::move(offered));
 }
 
-void SpendWeaponSlots(character::Character& character, const ProficiencyCatalogues& catalogues,
-                      random_source::RandomSource& random) {
-  const std::vector<std::string> mythosWeapons =
-      proficiencies::MythosWeapons(catalogues.mythoi, character.classes, character.world.code);
-  std::vector<WeaponProficiency> offered = proficiencies::WeaponProficienciesOffered(
-      catalogues.weapons, catalogues.groups, character.classes, *character.race,
-      character.world.code, mythosWeapons);
+void SpendRandomWeaponSlots(character::Character& character, std::vector<WeaponProficiency> offered,
+                            const std::vector<proficiencies::WeaponGroup>& groups,
+                            random_source::RandomSource& random) {
   const proficiencies::WeaponChoiceRules rules =
       proficiencies::WeaponChoiceRulesOf(character.classes);
-  int slots = character.weaponSlotsLeft;
+  int slots = proficiencies::SpendableSlots(character.weaponSlotsLeft, character.weaponSlotsSpent);
   SpendAtRandom(
       offered.size(), slots,
       [&](std::size_t i, int left) {
         std::vector<WeaponProficiency> trial = offered;
-        proficiencies::ChooseWeapon(trial, catalogues.groups, rules, i, left);
+        proficiencies::ChooseWeapon(trial, groups, rules, i, left);
         return left < slots;
       },
       [&](std::size_t i, int& left) {
-        proficiencies::ChooseWeapon(offered, catalogues.groups, rules, i, left);
+        proficiencies::ChooseWeapon(offered, groups, rules, i, left);
       },
       random);
   character.weaponSlotsLeft = static_cast<std::uint8_t>(slots);
   character.weaponProficiencies =
-      proficiencies::KeptWeaponProficiencies(std::move(offered), catalogues.groups, rules);
+      proficiencies::KeptWeaponProficiencies(std::move(offered), groups, rules);
 }
-
-}  // namespace
 
 void SpendRandomProficiencySlots(character::Character& character,
                                  const ProficiencyCatalogues& catalogues,
                                  random_source::RandomSource& random) {
-  SpendNonweaponSlots(character, catalogues, random);
-  SpendWeaponSlots(character, catalogues, random);
+  SpendRandomNonweaponSlots(character,
+                            proficiencies::NonweaponProficienciesOffered(
+                                catalogues.nonweapons, character.classes, character.world.code),
+                            random);
+  const std::vector<std::string> mythosWeapons =
+      proficiencies::MythosWeapons(catalogues.mythoi, character.classes, character.world.code);
+  SpendRandomWeaponSlots(character,
+                         proficiencies::WeaponProficienciesOffered(
+                             catalogues.weapons, catalogues.groups, character.classes,
+                             *character.race, character.world.code, mythosWeapons),
+                         catalogues.groups, random);
 }
 
 }  // namespace batch

@@ -1,5 +1,6 @@
-#include "korvath/commands/random/random_spellbook.h"
+#include "korvath/commands/shared/random_spellbook.h"
 
+#include "common/spells/known_spells.h"
 #include "common/spells/random_spells.h"
 #include "common/spells/spell_counts.h"
 #include "common/spells/spell_file.h"
@@ -16,7 +17,11 @@ void DrawRandomSpellbook(character::Character& character, const SpellCatalogueFi
   spellbook::ExcludeOpposedSchools(character.classes, schools);
   spells::SpellCatalogue catalogue =
       spells::ParseSpells(files.spells, schools, files.sources, character.world.code);
-  spells::PickRandomSpells(catalogue, spells::DefaultSpellCounts(mageLevel), random);
+  if (catalogue.spells.empty()) return;
+  const spells::LevelCounts known = spells::MarkKnownSpells(catalogue.spells, character.spells);
+  const spells::LevelCounts toChoose =
+      spells::ToChoosePerLevel(spells::StartingSpellCounts(mageLevel, known), known);
+  spells::PickRandomSpells(catalogue, toChoose, random);
   character.spells = spells::KeepChosenSpells(std::move(catalogue.spells));
 }
 

@@ -1,8 +1,8 @@
-#include "korvath/commands/random/random_thieving.h"
+#include "korvath/commands/shared/random_thieving.h"
 
 #include <vector>
 
-#include "korvath/commands/random/random_picks.h"
+#include "korvath/commands/shared/random_picks.h"
 #include "korvath/thieving/point_spending.h"
 #include "korvath/thieving/starting_skills.h"
 
