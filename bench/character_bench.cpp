@@ -9,7 +9,7 @@
 #include "bench/generated_files.h"
 #include "bench/played_keys.h"
 #include "bench/pty_curses.h"
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/terminal/page_presenter.h"
 #include "common/testing/harness.h"
 #include "korvath/shell/main_loop.h"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "common/app/context.h"
 #include "common/files/file_root.h"
 #include "common/random/random_source.h"
 #include "common/screen/colour_scheme.h"
+#include "common/screen/context.h"
 #include "common/screen/keyboard.h"
 #include "common/screen/message_box.h"
 #include "common/screen/screen.h"

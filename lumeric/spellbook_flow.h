@@ -2,7 +2,7 @@
 // lumeric's one run: world, sources, schools, the catalogue, the old spells of an update,
 // the spell numbers, the random choice, the hand selection and the spellbook file.
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "lumeric/spellbook_arguments.h"
 
 namespace lumeric {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <sstream>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/testing/harness.h"
 #include "common/testing/random_keyboard.h"
 #include "common/text/text_file_form.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/spells/spell_entry.h"
 #include "common/text/text_file_form.h"
 

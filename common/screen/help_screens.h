@@ -1,7 +1,7 @@
 #pragma once
 // The help screens behind F1.
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 
 namespace screen {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/screen/help_screens.h"
 
 namespace screen {

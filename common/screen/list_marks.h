@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/app/context.h"
 #include "common/screen/colour_scheme.h"
+#include "common/screen/context.h"
 
 namespace screen {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 
 namespace screen {
 

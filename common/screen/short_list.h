@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/screen/help_screens.h"
 
 namespace screen {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/screen/help_screens.h"
 #include "common/screen/list_keys.h"
 #include "common/screen/list_marks.h"

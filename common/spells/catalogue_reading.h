@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/spells/school_entry.h"
 #include "common/spells/source_entry.h"
 #include "common/spells/spell_catalogue.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The "Number of Spells :" screen.
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/spells/level_counts.h"
 
 namespace spells {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/spells/spell_entry.h"
 
 namespace spells {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/spells/school_entry.h"
 #include "common/spells/source_entry.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 
 namespace terminal {
 

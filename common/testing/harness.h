@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/testing/scripted_keyboard.h"
 
 namespace testing_support {

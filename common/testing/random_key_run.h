@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/testing/harness.h"
 #include "common/testing/random_keyboard.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "korvath/classes/class_entry.h"
 
 namespace alignment {

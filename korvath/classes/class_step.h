@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/worlds/world_entry.h"
 #include "korvath/attributes/attribute_value.h"
 #include "korvath/classes/class_entry.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Everything the scores, race, classes and experience grant, derived in its fixed order.
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "korvath/character/character.h"
 
 namespace derivation {

@@ -2,7 +2,7 @@
 // The screens that set the levels: the Dungeon Master types each class's level, every other
 // mode types the experience points.
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "korvath/character/character.h"
 
 namespace derivation {

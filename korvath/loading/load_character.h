@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/worlds/world_entry.h"
 #include "korvath/character/character.h"
 #include "korvath/loading/saved_character.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "korvath/classes/class_entry.h"
 #include "korvath/loading/saved_character.h"
 #include "korvath/races/race_entry.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/worlds/world_entry.h"
 #include "korvath/classes/class_entry.h"
 #include "korvath/proficiencies/nonweapon_proficiency.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "korvath/classes/class_entry.h"
 #include "korvath/proficiencies/nonweapon_proficiency.h"
 #include "korvath/proficiencies/weapon_group.h"

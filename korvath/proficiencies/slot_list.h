@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/screen/two_column_list.h"
 
 namespace proficiencies {

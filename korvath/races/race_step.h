@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/worlds/world_entry.h"
 #include "korvath/attributes/attribute_value.h"
 #include "korvath/races/race_entry.h"

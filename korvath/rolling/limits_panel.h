@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "korvath/classes/class_entry.h"
 #include "korvath/races/race_entry.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "korvath/rolling/rolling_method.h"
 
 namespace attributes {

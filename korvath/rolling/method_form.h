@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "korvath/rolling/method_fields.h"
 #include "korvath/rolling/rolling_method.h"
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "common/app/context.h"
-#include "korvath/rolling/rolling_method.h"
+#include "common/screen/context.h"
 #include "korvath/classes/class_entry.h"
 #include "korvath/races/race_entry.h"
+#include "korvath/rolling/rolling_method.h"
 
 namespace attributes {
 

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "korvath/attributes/attribute_value.h"
-#include "korvath/rolling/rolling_method.h"
 #include "korvath/classes/class_entry.h"
 #include "korvath/races/race_entry.h"
+#include "korvath/rolling/rolling_method.h"
 
 namespace attributes {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The two-window screen on which rolled values are assigned to the attributes.
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "korvath/scores/assignment.h"
 
 namespace attributes {

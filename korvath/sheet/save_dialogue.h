@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "common/text/text_file_form.h"
 #include "korvath/character/character.h"
 

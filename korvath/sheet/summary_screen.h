@@ -1,7 +1,7 @@
 #pragma once
 // The one-page summary of the finished character, shown before it is saved.
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "korvath/character/character.h"
 
 namespace sheet {

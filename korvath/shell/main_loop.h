@@ -1,7 +1,7 @@
 #pragma once
 // korvath's main loop: one character per cycle until "Roll another character ? " is "N".
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "korvath/shell/cycle_state.h"
 
 namespace shell {

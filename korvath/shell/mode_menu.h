@@ -1,7 +1,7 @@
 #pragma once
 // The menu of the three generation modes.
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 
 namespace shell {
 

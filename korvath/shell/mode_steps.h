@@ -1,7 +1,7 @@
 #pragma once
 // The steps of each generation mode, in their order.
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "korvath/character/character.h"
 #include "korvath/shell/cycle_state.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The spell step of korvath: a wizard's spellbook drawn up from the catalogue.
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "korvath/character/character.h"
 
 namespace spellbook {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "korvath/thieving/thieving_skills.h"
 
 namespace thieving {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 #include "korvath/character/character.h"
 
 namespace thieving {

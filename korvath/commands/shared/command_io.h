@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/app/context.h"
+#include "common/screen/context.h"
 
 namespace commands {
 
