@@ -8,6 +8,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "common/files/save_leftovers.h"
 
 namespace files {
 
@@ -25,6 +28,19 @@ constexpr std::size_t kMostBytesRead = 16 * 1024 * 1024;
 // Shown when a file that exists is not read (a FIFO, a device, a folder, too large): one
 // line naming the file and the reason.
 using RefusalNotice = std::function<void(const std::string& message)>;
+
+// What the file operations of a root have asked of the file system so far: folder listings,
+// the entries they read, and the names looked up one at a time (stat, open). A command
+// whose work per file must stay flat is measured by these counts.
+struct FileWork {
+  std::size_t folderListings = 0;
+  std::size_t entriesListed = 0;
+  std::size_t nameProbes = 0;
+};
+
+// Whether a save removes the leftovers of earlier interrupted saves of its target itself, or
+// the caller has cleared them already (a batch, once for its folder).
+enum class Leftovers { kRemove, kClearedAlready };
 
 class FileRoot {
  public:
@@ -44,9 +60,17 @@ class FileRoot {
   std::optional<std::string> ReadFile(const std::string& name) const;
   // Writes the whole content to a temporary file of the program's own in the same folder,
   // syncs it, renames it over the target and syncs the folder. An existing target keeps
-  // its permissions; leftovers of earlier interrupted saves of the same target are removed.
-  // Returns an empty text on success, else the system's reason.
-  std::string WriteFileAtomically(const std::string& name, const std::string& content) const;
+  // its permissions; leftovers of earlier interrupted saves of the same target are removed
+  // unless the caller has cleared them. Returns an empty text on success, else the system's
+  // reason.
+  std::string WriteFileAtomically(const std::string& name, const std::string& content,
+                                  Leftovers leftovers = Leftovers::kRemove) const;
+  // The names in the root folder, in one listing (empty when it cannot be listed).
+  std::vector<std::string> FolderNames() const;
+  // Removes a leftover of an interrupted save, named as FolderNames gave it, when it is a
+  // regular file.
+  void RemoveLeftover(const std::string& name) const;
+  const FileWork& work() const { return work_; }
   std::filesystem::path PathOf(const std::string& name) const { return root_ / name; }
 
  private:
@@ -54,10 +78,7 @@ class FileRoot {
 
   std::filesystem::path root_;
   RefusalNotice notice_;
+  mutable FileWork work_;
 };
-
-// The start of the temporary name a save of `target` (a bare file name) uses; six
-// random characters follow it.
-std::string TemporaryPrefix(const std::string& target);
 
 }  // namespace files

@@ -1,12 +1,12 @@
 #include "korvath/commands/random/random_run.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <ostream>
 
 #include "common/random/random_source.h"
 #include "korvath/commands/random/character_json.h"
 #include "korvath/commands/random/data_set.h"
+#include "korvath/commands/random/output_folder.h"
 #include "korvath/commands/random/random_character.h"
 #include "korvath/html_sheet/html_sheet.h"
 #include "korvath/sheet/character_sheet.h"
@@ -15,62 +15,44 @@
 namespace batch {
 namespace {
 
-constexpr std::size_t kBaseLength = 8;
 constexpr int kProgressFrom = 50;  // smaller batches end before progress would help
-
-bool Taken(const files::FileRoot& folder, const std::string& name) {
-  std::error_code ignored;
-  return std::filesystem::exists(folder.PathOf(name), ignored) ||
-         std::filesystem::is_symlink(folder.PathOf(name), ignored);
-}
-
-std::string JsonName(const std::string& sheetName) {
-  return sheetName + ".json";
-}
 
 std::vector<CompanionName> Companions(const RandomOptions& options) {
   std::vector<CompanionName> companions;
-  if (options.json) companions.push_back(JsonName);
+  if (options.json) companions.push_back(JsonFileName);
   if (options.html) companions.push_back(html_sheet::HtmlFileName);
   return companions;
 }
 
-// Writes one character's files; the system's reason when one cannot be written.
-std::string WriteCharacter(const files::FileRoot& folder, const character::Character& character,
-                           const RandomOptions& options, std::string& fileName) {
-  fileName = FreeFileName(folder, sheet::DefaultFileName(character.name, character.world.code),
-                          Companions(options));
-  std::string failure =
-      folder.WriteFileAtomically(fileName, sheet::CharacterSheet(character, !options.shortSheet));
-  if (failure.empty() && options.json) {
-    failure = folder.WriteFileAtomically(JsonName(fileName), CharacterJson(character));
+struct WriteFailure {
+  std::string fileName;  // the file that could not be written
+  std::string reason;    // the system's reason; empty when every file was written
+};
+
+// Writes one character's files under a free name; the leftovers of the folder were cleared
+// when the batch looked at it.
+WriteFailure WriteCharacter(const files::FileRoot& folder, OutputFolder& names,
+                            const character::Character& character, const RandomOptions& options) {
+  const std::string fileName =
+      names.TakeFreeName(sheet::DefaultFileName(character.name, character.world.code));
+  const auto cleared = files::Leftovers::kClearedAlready;
+  std::string failure = folder.WriteFileAtomically(
+      fileName, sheet::CharacterSheet(character, !options.shortSheet), cleared);
+  if (!failure.empty()) return {fileName, failure};
+  if (options.json) {
+    const std::string jsonName = JsonFileName(fileName);
+    failure = folder.WriteFileAtomically(jsonName, CharacterJson(character), cleared);
+    if (!failure.empty()) return {jsonName, failure};
   }
-  if (failure.empty() && options.html) {
-    failure = html_sheet::WriteHtmlSheet(folder, html_sheet::HtmlFileName(fileName), character);
+  if (options.html) {
+    const std::string htmlName = html_sheet::HtmlFileName(fileName);
+    failure = folder.WriteFileAtomically(htmlName, html_sheet::HtmlSheet(character), cleared);
+    if (!failure.empty()) return {htmlName, failure};
   }
-  return failure;
+  return {};
 }
 
 }  // namespace
-
-std::string FreeFileName(const files::FileRoot& folder, const std::string& defaultName,
-                         const std::vector<CompanionName>& companions) {
-  const std::size_t dot = defaultName.find('.');
-  const std::string base = defaultName.substr(0, dot);
-  const std::string extension = dot == std::string::npos ? "" : defaultName.substr(dot);
-  std::string name = defaultName;
-  const auto anyTaken = [&](const std::string& sheetName) {
-    return Taken(folder, sheetName) ||
-           std::any_of(companions.begin(), companions.end(), [&](CompanionName companion) {
-             return Taken(folder, companion(sheetName));
-           });
-  };
-  for (int counter = 1; anyTaken(name); ++counter) {
-    const std::string digits = std::to_string(counter);
-    name = base.substr(0, kBaseLength - std::min(kBaseLength, digits.size())) + digits + extension;
-  }
-  return name;
-}
 
 int RunRandom(const RandomOptions& options, const files::FileRoot& data, RunStreams streams) {
   const LoadedDataSet loaded = LoadDataSet(data);
@@ -83,19 +65,24 @@ int RunRandom(const RandomOptions& options, const files::FileRoot& data, RunStre
     streams.errors << "korvath: --out " << options.outFolder << ": no such folder\n";
     return 2;
   }
-  const files::FileRoot folder(options.outFolder);
+  return WriteRandomCharacters(options, loaded.data, files::FileRoot(options.outFolder), streams);
+}
+
+int WriteRandomCharacters(const RandomOptions& options, const DataSet& data,
+                          const files::FileRoot& folder, RunStreams streams) {
+  OutputFolder names(folder, data.worlds, Companions(options));
   random_source::RandomSource random(options.seed.value_or(random_source::ClockSeed()));
   const bool progress = streams.progress && options.count >= kProgressFrom;
   for (int made = 0; made < options.count; ++made) {
-    const RandomCharacter result = MakeRandomCharacter(loaded.data, options, random);
+    const RandomCharacter result = MakeRandomCharacter(data, options, random);
     if (!result.error.empty()) {
       streams.errors << "korvath: " << result.error << "\n";
       return 1;
     }
-    std::string fileName;
-    const std::string failure = WriteCharacter(folder, result.character, options, fileName);
-    if (!failure.empty()) {
-      streams.errors << "korvath: cannot write " << fileName << ": " << failure << "\n";
+    const WriteFailure failure = WriteCharacter(folder, names, result.character, options);
+    if (!failure.reason.empty()) {
+      streams.errors << "korvath: cannot write " << failure.fileName << ": " << failure.reason
+                     << "\n";
       return 1;
     }
     if (progress) streams.errors << "\r" << made + 1 << " of " << options.count << std::flush;

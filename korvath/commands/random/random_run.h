@@ -3,10 +3,9 @@
 // (and JSON documents) under their default file names.
 
 #include <iosfwd>
-#include <string>
-#include <vector>
 
 #include "common/files/file_root.h"
+#include "korvath/commands/random/data_set.h"
 #include "korvath/commands/random/random_options.h"
 
 namespace batch {
@@ -22,13 +21,8 @@ struct RunStreams {
 // cannot be written, 2 when a data file is missing or the output folder does not exist.
 int RunRandom(const RandomOptions& options, const files::FileRoot& data, RunStreams streams);
 
-// A file written beside the sheet, named after it.
-using CompanionName = std::string (*)(const std::string& sheetName);
-
-// The sheet's default file name, with a counter in the name when it or one of its companion
-// files exists already: ALDRIC.MK, ALDRIC1.MK, ..., the name part never longer than 8
-// characters.
-std::string FreeFileName(const files::FileRoot& folder, const std::string& defaultName,
-                         const std::vector<CompanionName>& companions);
+// The batch itself, from the data set read once, into an output folder that exists.
+int WriteRandomCharacters(const RandomOptions& options, const DataSet& data,
+                          const files::FileRoot& folder, RunStreams streams);
 
 }  // namespace batch
