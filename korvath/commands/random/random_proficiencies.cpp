@@ -5,6 +5,7 @@
 #include "korvath/proficiencies/nonweapon_choice.h"
 #include "korvath/proficiencies/nonweapon_pricing.h"
 #include "korvath/proficiencies/weapon_choice.h"
+#include "korvath/proficiencies/weapon_choice_preview.h"
 #include "korvath/proficiencies/weapon_openness.h"
 
 namespace batch {
@@ -13,8 +14,8 @@ namespace {
 using proficiencies::NonweaponProficiency;
 using proficiencies::WeaponProficiency;
 
-// Takes entries at random while some take spends slots; `spends(index, slots)` tries a take
-// on a copy and says whether it spent, `take(index, slots)` makes it.
+// Takes entries at random while some take spends slots; `spends(index, slots)` says whether
+// a take would spend, `take(index, slots)` makes it.
 template <typename Spends, typename Take>
 void SpendAtRandom(std::size_t entries, int& slots, Spends spends, Take take,
                    random_source::RandomSource& random) {
@@ -55,13 +56,10 @@ void SpendWeaponSlots(character::Character& character, const ProficiencyCatalogu
   const proficiencies::WeaponChoiceRules rules =
       proficiencies::WeaponChoiceRulesOf(character.classes);
   int slots = character.weaponSlotsLeft;
+  const proficiencies::WeaponChoicePreview preview(offered, catalogues.groups);
   SpendAtRandom(
       offered.size(), slots,
-      [&](std::size_t i, int left) {
-        std::vector<WeaponProficiency> trial = offered;
-        proficiencies::ChooseWeapon(trial, catalogues.groups, rules, i, left);
-        return left < slots;
-      },
+      [&](std::size_t i, int left) { return preview.Spends(offered, rules, i, left); },
       [&](std::size_t i, int& left) {
         proficiencies::ChooseWeapon(offered, catalogues.groups, rules, i, left);
       },
