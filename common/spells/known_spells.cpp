@@ -1,19 +1,42 @@
 #include "common/spells/known_spells.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 namespace spells {
 namespace {
 
+// A catalogue spell's place in the order by name; the name's first eight bytes, as a number
+// that sorts as they do, settle most comparisons without reaching the name's characters.
+struct NameKey {
+  std::uint64_t head;
+  std::string_view name;
+  std::size_t index;
+};
+
+std::uint64_t HeadOf(std::string_view name) {
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    head = head << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+  }
+  return head;
+}
+
+bool Before(const NameKey& a, const NameKey& b) {
+  return a.head != b.head ? a.head < b.head : a.name < b.name;
+}
+
 // The catalogue's spells sorted by name: those an old name begins stand together, from the
 // first name not below it.
-std::vector<std::size_t> ByName(const std::vector<SpellEntry>& catalogue) {
-  std::vector<std::size_t> order(catalogue.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return catalogue[a].name < catalogue[b].name; });
-  return order;
+std::vector<NameKey> ByName(const std::vector<SpellEntry>& catalogue) {
+  std::vector<NameKey> keys;
+  keys.reserve(catalogue.size());
+  for (std::size_t i = 0; i < catalogue.size(); ++i) {
+    keys.push_back({HeadOf(catalogue[i].name), catalogue[i].name, i});
+  }
+  std::sort(keys.begin(), keys.end(), Before);
+  return keys;
 }
 
 }  // namespace
@@ -22,14 +45,12 @@ LevelCounts MarkKnownSpells(std::vector<SpellEntry>& catalogue,
                             const std::vector<SpellEntry>& oldSpells) {
   LevelCounts known{};
   if (oldSpells.empty()) return known;
-  const std::vector<std::size_t> order = ByName(catalogue);
+  const std::vector<NameKey> keys = ByName(catalogue);
   for (const SpellEntry& old : oldSpells) {
-    const std::string_view prefix = old.name;
-    auto at = std::lower_bound(order.begin(), order.end(), prefix, [&](std::size_t i, auto text) {
-      return std::string_view(catalogue[i].name) < text;
-    });
-    for (; at != order.end() && catalogue[*at].name.starts_with(prefix); ++at) {
-      SpellEntry& spell = catalogue[*at];
+    const NameKey wanted{HeadOf(old.name), old.name, 0};
+    auto at = std::lower_bound(keys.begin(), keys.end(), wanted, Before);
+    for (; at != keys.end() && at->name.starts_with(old.name); ++at) {
+      SpellEntry& spell = catalogue[at->index];
       spell.chosen = true;
       spell.fixed = true;
       ++known[spell.level - 1];

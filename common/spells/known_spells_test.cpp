@@ -30,14 +30,16 @@ TEST(KnownSpells, MarkEveryCatalogueSpellAnOldNameBegins) {
   }
 }
 
-// Names of a few letters (a byte of 0x80 or more among them, the empty name, the same name
-// twice) marked by the walk of every old spell over the whole catalogue and by MarkKnownSpells.
+// Names of a few letters (a byte of 0x80 or more and a byte 0 among them, the empty name, the
+// same name twice) marked by the walk of every old spell over the whole catalogue and by
+// MarkKnownSpells.
 TEST(KnownSpells, MarkWhatTheWalkOverTheWholeCatalogueMarks) {
   std::mt19937 random(3);
-  const std::string letters = "ab\x82 ";
+  const std::string letters("ab\x82 \0", 5);
   const auto name = [&] {
     std::string text;
-    for (std::size_t length = random() % 4; length > 0; --length) text += letters[random() % 4];
+    for (std::size_t length = random() % 10; length > 0; --length)
+      text += letters[random() % letters.size()];
     return text;
   };
   for (int round = 0; round < 100; ++round) {
