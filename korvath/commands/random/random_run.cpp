@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "common/random/random_source.h"
 #include "korvath/commands/random/character_json.h"
@@ -29,25 +31,22 @@ struct WriteFailure {
   std::string reason;    // the system's reason; empty when every file was written
 };
 
-// Writes one character's files under a free name; the leftovers of the folder were cleared
-// when the batch looked at it.
+// Writes one character's files under a free name, the sheet first; the leftovers of the
+// folder were cleared when the batch looked at it.
 WriteFailure WriteCharacter(const files::FileRoot& folder, OutputFolder& names,
                             const character::Character& character, const RandomOptions& options) {
-  const std::string fileName =
+  const std::string sheetName =
       names.TakeFreeName(sheet::DefaultFileName(character.name, character.world.code));
-  const auto cleared = files::Leftovers::kClearedAlready;
-  std::string failure = folder.WriteFileAtomically(
-      fileName, sheet::CharacterSheet(character, !options.shortSheet), cleared);
-  if (!failure.empty()) return {fileName, failure};
-  if (options.json) {
-    const std::string jsonName = JsonFileName(fileName);
-    failure = folder.WriteFileAtomically(jsonName, CharacterJson(character), cleared);
-    if (!failure.empty()) return {jsonName, failure};
-  }
+  std::vector<std::pair<std::string, std::string>> written{
+      {sheetName, sheet::CharacterSheet(character, !options.shortSheet)}};
+  if (options.json) written.emplace_back(JsonFileName(sheetName), CharacterJson(character));
   if (options.html) {
-    const std::string htmlName = html_sheet::HtmlFileName(fileName);
-    failure = folder.WriteFileAtomically(htmlName, html_sheet::HtmlSheet(character), cleared);
-    if (!failure.empty()) return {htmlName, failure};
+    written.emplace_back(html_sheet::HtmlFileName(sheetName), html_sheet::HtmlSheet(character));
+  }
+  for (const auto& [name, content] : written) {
+    const std::string failure =
+        folder.WriteFileAtomically(name, content, files::Leftovers::kClearedAlready);
+    if (!failure.empty()) return {name, failure};
   }
   return {};
 }
