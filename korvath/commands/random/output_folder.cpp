@@ -1,6 +1,7 @@
 #include "korvath/commands/random/output_folder.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "korvath/html_sheet/html_sheet.h"
 #include "korvath/sheet/save_rules.h"
@@ -20,9 +21,11 @@ bool IsSheetName(std::string_view name, const std::vector<worlds::WorldEntry>& w
   });
 }
 
+// A sheet's name, or the name of one of the companion files a batch can write beside it.
 bool IsCharacterFileName(std::string_view name, const std::vector<worlds::WorldEntry>& worlds) {
   if (IsSheetName(name, worlds)) return true;
-  return std::any_of(EveryCompanion().begin(), EveryCompanion().end(), [&](CompanionName to) {
+  const CompanionName companions[] = {JsonFileName, html_sheet::HtmlFileName};
+  return std::any_of(std::begin(companions), std::end(companions), [&](CompanionName to) {
     const std::string suffix = to("");
     return name.ends_with(suffix) &&
            IsSheetName(name.substr(0, name.size() - suffix.size()), worlds);
@@ -42,11 +45,6 @@ std::string WithCounter(const std::string& defaultName, int counter) {
 
 std::string JsonFileName(const std::string& sheetName) {
   return sheetName + ".json";
-}
-
-const std::vector<CompanionName>& EveryCompanion() {
-  static const std::vector<CompanionName> companions{JsonFileName, html_sheet::HtmlFileName};
-  return companions;
 }
 
 OutputFolder::OutputFolder(const files::FileRoot& folder,

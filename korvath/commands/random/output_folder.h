@@ -20,9 +20,6 @@ using CompanionName = std::string (*)(const std::string& sheetName);
 // The JSON document's name: "Tamsin.MK" gives "Tamsin.MK.json".
 std::string JsonFileName(const std::string& sheetName);
 
-// The companion files a batch can write: the JSON document and the printable page.
-const std::vector<CompanionName>& EveryCompanion();
-
 class OutputFolder {
  public:
   // Lists the folder, removes every leftover of a save of a character file (a sheet named
