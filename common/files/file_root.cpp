@@ -74,18 +74,20 @@ mode_t ModeFor(const std::string& target, FileWork& work) {
   return 0666 & ~mask;
 }
 
-std::vector<std::string> ListNames(const std::filesystem::path& folder, FileWork& work) {
-  std::vector<std::string> names;
+FolderListing ListNames(const std::filesystem::path& folder, FileWork& work) {
+  FolderListing listing;
   DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return names;
+  if (dir == nullptr) return {{}, Reason()};
   ++work.folderListings;
+  errno = 0;
   while (const dirent* entry = ::readdir(dir)) {
     ++work.entriesListed;
     const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names.emplace_back(name);
+    if (name != "." && name != "..") listing.names.emplace_back(name);
   }
+  if (errno != 0) listing.failure = Reason();
   ::closedir(dir);
-  return names;
+  return listing;
 }
 
 // A leftover is removed only when it is a regular file (never a link or a folder).
@@ -99,7 +101,7 @@ void RemoveIfRegular(const std::filesystem::path& path, FileWork& work) {
 // interrupted before their rename.
 void RemoveLeftovers(const std::filesystem::path& folder, const std::string& target,
                      FileWork& work) {
-  for (const std::string& name : ListNames(folder, work)) {
+  for (const std::string& name : ListNames(folder, work).names) {
     if (LeftoverTarget(name) == target) RemoveIfRegular(folder / name, work);
   }
 }
@@ -159,7 +161,7 @@ std::optional<std::string> FileRoot::ReadFile(const std::string& name) const {
   return content;
 }
 
-std::vector<std::string> FileRoot::FolderNames() const {
+FolderListing FileRoot::ListFolder() const {
   return ListNames(root_, work_);
 }
 

@@ -38,6 +38,12 @@ struct FileWork {
   std::size_t nameProbes = 0;
 };
 
+// The names in a folder, from one listing.
+struct FolderListing {
+  std::vector<std::string> names;
+  std::string failure;  // the system's reason when the folder cannot be listed
+};
+
 // Whether a save removes the leftovers of earlier interrupted saves of its target itself, or
 // the caller has cleared them already (a batch, once for its folder).
 enum class Leftovers { kRemove, kClearedAlready };
@@ -65,9 +71,9 @@ class FileRoot {
   // reason.
   std::string WriteFileAtomically(const std::string& name, const std::string& content,
                                   Leftovers leftovers = Leftovers::kRemove) const;
-  // The names in the root folder, in one listing (empty when it cannot be listed).
-  std::vector<std::string> FolderNames() const;
-  // Removes a leftover of an interrupted save, named as FolderNames gave it, when it is a
+  // The names in the root folder, in one listing.
+  FolderListing ListFolder() const;
+  // Removes a leftover of an interrupted save, named as ListFolder gave it, when it is a
   // regular file.
   void RemoveLeftover(const std::string& name) const;
   const FileWork& work() const { return work_; }

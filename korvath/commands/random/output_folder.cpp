@@ -51,7 +51,9 @@ OutputFolder::OutputFolder(const files::FileRoot& folder,
                            const std::vector<worlds::WorldEntry>& worlds,
                            std::vector<CompanionName> companions)
     : companions_(std::move(companions)) {
-  for (std::string& name : folder.FolderNames()) {
+  files::FolderListing listing = folder.ListFolder();
+  listingFailure_ = std::move(listing.failure);
+  for (std::string& name : listing.names) {
     const std::optional<std::string> target = files::LeftoverTarget(name);
     if (target && IsCharacterFileName(*target, worlds)) {
       folder.RemoveLeftover(name);

@@ -33,6 +33,9 @@ class OutputFolder {
   // characters. The sheet and its companions count as taken from then on.
   std::string TakeFreeName(const std::string& defaultName);
 
+  // The system's reason when the folder could not be listed (and so no name may be taken).
+  const std::string& listingFailure() const { return listingFailure_; }
+
   // The names tested so far (each a lookup in memory).
   std::size_t namesTried() const { return namesTried_; }
 
@@ -44,6 +47,7 @@ class OutputFolder {
   // are only ever added, so the counters below it stay taken.
   std::unordered_map<std::string, int> nextCounter_;
   std::vector<CompanionName> companions_;
+  std::string listingFailure_;
   std::size_t namesTried_ = 0;
 };
 

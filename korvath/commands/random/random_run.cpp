@@ -70,6 +70,12 @@ int RunRandom(const RandomOptions& options, const files::FileRoot& data, RunStre
 int WriteRandomCharacters(const RandomOptions& options, const DataSet& data,
                           const files::FileRoot& folder, RunStreams streams) {
   OutputFolder names(folder, data.worlds, Companions(options));
+  if (!names.listingFailure().empty()) {
+    // Without the folder's names a batch could take the name of a file that is there.
+    streams.errors << "korvath: --out " << options.outFolder << ": " << names.listingFailure()
+                   << "\n";
+    return 2;
+  }
   random_source::RandomSource random(options.seed.value_or(random_source::ClockSeed()));
   const bool progress = streams.progress && options.count >= kProgressFrom;
   for (int made = 0; made < options.count; ++made) {

@@ -18,7 +18,8 @@ struct RunStreams {
 
 // Reads the data files of `data`, writes into the options' output folder; returns the exit
 // code: 0 when every character was written, 1 when the options cannot be met or a file
-// cannot be written, 2 when a data file is missing or the output folder does not exist.
+// cannot be written, 2 when a data file is missing or the output folder does not exist or
+// cannot be listed.
 int RunRandom(const RandomOptions& options, const files::FileRoot& data, RunStreams streams);
 
 // The batch itself, from the data set read once, into an output folder that exists.

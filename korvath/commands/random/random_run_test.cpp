@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -138,6 +139,19 @@ TEST(RunRandom, AWriteErrorNamesTheFileThatFailed) {
   const std::string sheet = written.begin()->first;
   EXPECT_LE(written.at(sheet).size(), small.rlim_cur);
   EXPECT_EQ(run.errors, "korvath: cannot write " + sheet + ".html: File too large\n");
+}
+
+TEST(RunRandom, AFolderThatCannotBeListedGetsNoFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root lists every folder";
+  TempFolder data, out;
+  CopyData(data);
+  out.Write("Aldric.MK", "mine");
+  fs::permissions(out.path(), fs::perms::owner_write | fs::perms::owner_exec);
+  const Outcome run = RunIn(data, Batch(out.path()));
+  fs::permissions(out.path(), fs::perms::owner_all);
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.errors, "korvath: --out " + out.path().string() + ": Permission denied\n");
+  EXPECT_EQ(Written(out), (std::map<std::string, std::string>{{"Aldric.MK", "mine"}}));
 }
 
 // The work a batch asks of the file system and of its names in memory, per character, is
