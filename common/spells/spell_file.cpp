@@ -1,6 +1,5 @@
 #include "common/spells/spell_file.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "common/spells/catalogue_fields.h"
@@ -70,7 +69,7 @@ std::vector<SpellRecord> ParseSpellRecords(const std::string& content,
                                            text::Diagnostics* diagnostics) {
   text::LineReader reader(text::BorrowedBytes{content}, text::kLongLine, "spells.txt", diagnostics);
   std::vector<SpellRecord> records;
-  records.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) / 2);
+  records.reserve(text::LinesIn(content) / 2);  // two lines a spell
   while (const auto raw = reader.NextView()) {
     const std::string_view line = text::RecordStartView(*raw);
     if (line.empty()) continue;
