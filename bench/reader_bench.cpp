@@ -1,11 +1,13 @@
 // Each reader against a bare line loop over the same generated file, at 1k, 10k and 100k
-// records. Names: "<file>/<subject>/<records>"; the subject "baseline" is the bare loop.
+// records, and beside it the scalar tokenizer's floor. Names: "<file>/<subject>/<records>";
+// the subject "baseline" is the bare loop, "scalar floor" the tokenizer.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <string>
 
 #include "bench/generated_files.h"
+#include "bench/scalar_floor.h"
 #include "common/spells/spell_file.h"
 #include "common/worlds/world_file.h"
 #include "korvath/classes/class_file.h"
@@ -39,9 +41,14 @@ void RegisterReader(const std::string& file, Generator generate, const std::stri
   }
 }
 
+// The bare loop, and beside it the floor of a plain one-pass scalar tokenizer: a reader's
+// ratio to the floor is its ratio to the baseline over the floor's.
 void RegisterBaseline(const std::string& file, Generator generate) {
   RegisterReader(file, generate, "baseline", [](const std::string& content) {
     benchmark::DoNotOptimize(BareLineLoop(content));
+  });
+  RegisterReader(file, generate, "scalar floor", [](const std::string& content) {
+    benchmark::DoNotOptimize(ScalarTokenizerFloor(content));
   });
 }
 

@@ -15,7 +15,6 @@ namespace files {
 namespace {
 
 constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-constexpr std::size_t kRandomPartLength = 6;  // mkstemp's XXXXXX
 
 std::string Reason() {
   return std::strerror(errno);
@@ -29,7 +28,8 @@ std::string WriteAll(int fd, const std::string& content) {
 
 // The permissions the saved file gets: those of the file it replaces, else those of a new
 // file under the user's umask.
-mode_t ModeFor(const std::string& target) {
+mode_t ModeFor(const std::string& target, FileWork& work) {
+  ++work.nameProbes;
   struct stat existing {};
   if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
     return existing.st_mode & 07777;
@@ -39,20 +39,36 @@ mode_t ModeFor(const std::string& target) {
   return 0666 & ~mask;
 }
 
+FolderListing ListNames(const std::filesystem::path& folder, FileWork& work) {
+  FolderListing listing;
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return {{}, Reason()};
+  ++work.folderListings;
+  errno = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    ++work.entriesListed;
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") listing.names.emplace_back(name);
+  }
+  if (errno != 0) listing.failure = Reason();
+  ::closedir(dir);
+  return listing;
+}
+
+// A leftover is removed only when it is a regular file (never a link or a folder).
+void RemoveIfRegular(const std::filesystem::path& path, FileWork& work) {
+  ++work.nameProbes;
+  struct stat found {};
+  if (::lstat(path.c_str(), &found) == 0 && S_ISREG(found.st_mode)) ::unlink(path.c_str());
+}
+
 // Removes the temporary files earlier saves of the same target left when they were
 // interrupted before their rename.
-void RemoveLeftovers(const std::filesystem::path& folder, const std::string& prefix) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name.size() != prefix.size() + kRandomPartLength || name.compare(0, prefix.size(), prefix))
-      continue;
-    const std::string path = (folder / name).string();
-    struct stat found {};
-    if (::lstat(path.c_str(), &found) == 0 && S_ISREG(found.st_mode)) ::unlink(path.c_str());
+void RemoveLeftovers(const std::filesystem::path& folder, const std::string& target,
+                     FileWork& work) {
+  for (const std::string& name : ListNames(folder, work).names) {
+    if (LeftoverTarget(name) == target) RemoveIfRegular(folder / name, work);
   }
-  ::closedir(dir);
 }
 
 // Makes the rename durable. A file system that cannot sync a folder says EINVAL.
@@ -65,25 +81,25 @@ std::string SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::string TemporaryPrefix(const std::string& target) {
-  return "." + target + ".korvath-save.";
-}
-
 bool FileRoot::FileExists(const std::string& name) const {
   const std::string cut = name.substr(0, 12);
   if (cut.empty()) return false;
+  ++work_.nameProbes;
   Descriptor fd(::open(PathOf(cut).c_str(), kReadFlags));
   struct stat found {};
   return fd.get() >= 0 && ::fstat(fd.get(), &found) == 0 && !S_ISDIR(found.st_mode);
 }
 
 bool FileRoot::IsFolder(const std::string& name) const {
+  if (name.empty()) return false;
+  ++work_.nameProbes;
   struct stat found {};
-  return !name.empty() && ::stat(PathOf(name).c_str(), &found) == 0 && S_ISDIR(found.st_mode);
+  return ::stat(PathOf(name).c_str(), &found) == 0 && S_ISDIR(found.st_mode);
 }
 
 FileReading FileRoot::Read(const std::string& name) const {
   if (name.empty()) return {};
+  ++work_.nameProbes;
   return ReadRegularFile(PathOf(name), name);
 }
 
@@ -95,17 +111,25 @@ std::optional<std::string> FileRoot::ReadFile(const std::string& name) const {
   return std::move(reading.content);
 }
 
-std::string FileRoot::WriteFileAtomically(const std::string& name,
-                                          const std::string& content) const {
+FolderListing FileRoot::ListFolder() const {
+  return ListNames(root_, work_);
+}
+
+void FileRoot::RemoveLeftover(const std::string& name) const {
+  RemoveIfRegular(PathOf(name), work_);
+}
+
+std::string FileRoot::WriteFileAtomically(const std::string& name, const std::string& content,
+                                          Leftovers leftovers) const {
   const std::filesystem::path targetPath = PathOf(name);
   const std::filesystem::path folder = targetPath.parent_path();
-  const std::string prefix = TemporaryPrefix(targetPath.filename().string());
+  const std::string targetName = targetPath.filename().string();
   const std::string target = targetPath.string();
-  RemoveLeftovers(folder, prefix);
-  std::string temp = (folder / (prefix + "XXXXXX")).string();
+  if (leftovers == Leftovers::kRemove) RemoveLeftovers(folder, targetName, work_);
+  std::string temp = (folder / (TemporaryPrefix(targetName) + "XXXXXX")).string();
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return Reason();
-  std::string failure = ::fchmod(fd, ModeFor(target)) == 0 ? std::string() : Reason();
+  std::string failure = ::fchmod(fd, ModeFor(target, work_)) == 0 ? std::string() : Reason();
   if (failure.empty()) failure = WriteAll(fd, content);
   if (::close(fd) != 0 && failure.empty()) failure = Reason();
   if (failure.empty() && ::rename(temp.c_str(), target.c_str()) != 0) failure = Reason();

@@ -6,6 +6,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "common/files/save_leftovers.h"
 
 #include "common/files/file_reading.h"
 
@@ -14,6 +17,25 @@ namespace files {
 // Shown when a file that exists is not read (a FIFO, a device, a folder, too large, not
 // readable): one line naming the file and the reason.
 using RefusalNotice = std::function<void(const std::string& message)>;
+
+// What the file operations of a root have asked of the file system so far: folder listings,
+// the entries they read, and the names looked up one at a time (stat, open). A command
+// whose work per file must stay flat is measured by these counts.
+struct FileWork {
+  std::size_t folderListings = 0;
+  std::size_t entriesListed = 0;
+  std::size_t nameProbes = 0;
+};
+
+// The names in a folder, from one listing.
+struct FolderListing {
+  std::vector<std::string> names;
+  std::string failure;  // the system's reason when the folder cannot be listed
+};
+
+// Whether a save removes the leftovers of earlier interrupted saves of its target itself, or
+// the caller has cleared them already (a batch, once for its folder).
+enum class Leftovers { kRemove, kClearedAlready };
 
 class FileRoot {
  public:
@@ -35,18 +57,23 @@ class FileRoot {
   std::optional<std::string> ReadFile(const std::string& name) const;
   // Writes the whole content to a temporary file of the program's own in the same folder,
   // syncs it, renames it over the target and syncs the folder. An existing target keeps
-  // its permissions; leftovers of earlier interrupted saves of the same target are removed.
-  // Returns an empty text on success, else the system's reason.
-  std::string WriteFileAtomically(const std::string& name, const std::string& content) const;
+  // its permissions; leftovers of earlier interrupted saves of the same target are removed
+  // unless the caller has cleared them. Returns an empty text on success, else the system's
+  // reason.
+  std::string WriteFileAtomically(const std::string& name, const std::string& content,
+                                  Leftovers leftovers = Leftovers::kRemove) const;
+  // The names in the root folder, in one listing.
+  FolderListing ListFolder() const;
+  // Removes a leftover of an interrupted save, named as ListFolder gave it, when it is a
+  // regular file.
+  void RemoveLeftover(const std::string& name) const;
+  const FileWork& work() const { return work_; }
   std::filesystem::path PathOf(const std::string& name) const { return root_ / name; }
 
  private:
   std::filesystem::path root_;
   RefusalNotice notice_;
+  mutable FileWork work_;
 };
-
-// The start of the temporary name a save of `target` (a bare file name) uses; six
-// random characters follow it.
-std::string TemporaryPrefix(const std::string& target);
 
 }  // namespace files

@@ -6,10 +6,10 @@
 
 namespace spells {
 
-std::optional<std::string> CatalogueFields::Next() {
+std::optional<std::string_view> CatalogueFields::Next() {
   const std::size_t end = line_.find(';', pos_);
-  if (end == std::string::npos) return std::nullopt;
-  std::string field = line_.substr(pos_, end - pos_);
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::string_view field = line_.substr(pos_, end - pos_);
   pos_ = end + 1;
   return field;
 }
@@ -24,11 +24,11 @@ std::string WithoutBlanks(std::string_view text) {
   return result;
 }
 
-std::string CutReported(std::string_view text, std::size_t length, std::string_view field,
-                        const text::LineReader& reader) {
-  if (text.size() <= length) return std::string(text);
+std::string_view CutReported(std::string_view text, std::size_t length, std::string_view field,
+                             const text::LineReader& reader) {
+  if (text.size() <= length) return text;
   reader.Report(std::string(field) + " cut to " + std::to_string(length) + " characters");
-  return std::string(text.substr(0, length));
+  return text.substr(0, length);
 }
 
 std::int32_t NumberReported(std::string_view text, std::int32_t fallback, std::string_view field,

@@ -12,18 +12,18 @@
 
 namespace spells {
 
-// Walks a line field by field.
+// Walks a line field by field; the line's bytes stay alive while it walks.
 class CatalogueFields {
  public:
   explicit CatalogueFields(std::string_view line) : line_(line) {}
   // The text before the next ";", consumed with it; none (nothing consumed) when no ";"
   // follows, so the rest of a line never serves as an unclosed field.
-  std::optional<std::string> Next();
+  std::optional<std::string_view> Next();
   // Skips blanks (code 32) before the next field.
   void SkipBlanks();
 
  private:
-  std::string line_;
+  std::string_view line_;
   std::size_t pos_ = 0;
 };
 
@@ -31,8 +31,8 @@ class CatalogueFields {
 std::string WithoutBlanks(std::string_view text);
 
 // The first `length` characters; a longer text is reported as cut.
-std::string CutReported(std::string_view text, std::size_t length, std::string_view field,
-                        const text::LineReader& reader);
+std::string_view CutReported(std::string_view text, std::size_t length, std::string_view field,
+                             const text::LineReader& reader);
 
 // A number, or `fallback` (reported) when the text is none.
 std::int32_t NumberReported(std::string_view text, std::int32_t fallback, std::string_view field,

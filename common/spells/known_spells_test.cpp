@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace spells {
 namespace {
 
@@ -25,6 +27,36 @@ TEST(KnownSpells, MarkEveryCatalogueSpellAnOldNameBegins) {
   for (std::size_t i = 0; i < catalogue.size(); ++i) {
     EXPECT_EQ(catalogue[i].fixed, fixed[i]) << catalogue[i].name;
     EXPECT_EQ(catalogue[i].chosen, fixed[i]) << catalogue[i].name;
+  }
+}
+
+// Names of a few letters (a byte of 0x80 or more and a byte 0 among them, the empty name, the
+// same name twice) marked by the walk of every old spell over the whole catalogue and by
+// MarkKnownSpells.
+TEST(KnownSpells, MarkWhatTheWalkOverTheWholeCatalogueMarks) {
+  std::mt19937 random(3);
+  const std::string letters("ab\x82 \0", 5);
+  const auto name = [&] {
+    std::string text;
+    for (std::size_t length = random() % 10; length > 0; --length)
+      text += letters[random() % letters.size()];
+    return text;
+  };
+  for (int round = 0; round < 100; ++round) {
+    std::vector<SpellEntry> catalogue, old;
+    for (int i = 0; i < 30; ++i) catalogue.push_back(Spell(name(), 1 + random() % 9));
+    for (int i = 0; i < 8; ++i) old.push_back(Spell(name(), 1));
+    std::vector<SpellEntry> walked = catalogue;
+    LevelCounts expected{};
+    for (const SpellEntry& known : old) {
+      for (SpellEntry& spell : walked) {
+        if (!spell.name.starts_with(known.name)) continue;
+        spell.chosen = spell.fixed = true;
+        ++expected[spell.level - 1];
+      }
+    }
+    EXPECT_EQ(MarkKnownSpells(catalogue, old), expected) << round;
+    EXPECT_EQ(catalogue, walked) << round;
   }
 }
 

@@ -7,7 +7,7 @@
 namespace spells {
 namespace {
 
-SchoolEntry ParseLine(const std::string& line, const text::LineReader& reader) {
+SchoolEntry ParseLine(std::string_view line, const text::LineReader& reader) {
   SchoolEntry school;
   CatalogueFields fields(line);
   const auto name = fields.Next();
@@ -15,7 +15,7 @@ SchoolEntry ParseLine(const std::string& line, const text::LineReader& reader) {
     reader.Report("no \";\": empty name, kept up to level 0");
     return school;
   }
-  school.name = text::Trim(CutReported(*name, 20, "name", reader));
+  school.name = text::TrimView(CutReported(*name, 20, "name", reader));
   const auto kept = fields.Next();
   if (!kept) {
     reader.Report("kept-up-to level not closed by \";\": 0 taken");
@@ -29,10 +29,11 @@ SchoolEntry ParseLine(const std::string& line, const text::LineReader& reader) {
 }  // namespace
 
 std::vector<SchoolEntry> ParseSchools(const std::string& content, text::Diagnostics* diagnostics) {
-  text::LineReader reader(content, text::kLongLine, "schools.txt", diagnostics);
+  text::LineReader reader(text::BorrowedBytes{content}, text::kLongLine, "schools.txt",
+                          diagnostics);
   std::vector<SchoolEntry> schools;
-  while (auto raw = reader.Next()) {
-    const std::string line = text::RecordStartLine(*raw);
+  while (const auto raw = reader.NextView()) {
+    const std::string_view line = text::RecordStartView(*raw);
     if (line.empty()) continue;
     schools.push_back(ParseLine(line, reader));
   }

@@ -7,7 +7,7 @@
 namespace spells {
 namespace {
 
-SourceEntry ParseLine(const std::string& line, const text::LineReader& reader) {
+SourceEntry ParseLine(std::string_view line, const text::LineReader& reader) {
   SourceEntry source;
   CatalogueFields fields(line);
   const auto name = fields.Next();
@@ -22,17 +22,18 @@ SourceEntry ParseLine(const std::string& line, const text::LineReader& reader) {
     reader.Report("code not closed by \";\": empty code, the book matches no spell");
     return source;
   }
-  source.code = text::TrimRight(CutReported(*code, 5, "code", reader));
+  source.code = text::TrimRightView(CutReported(*code, 5, "code", reader));
   return source;
 }
 
 }  // namespace
 
 std::vector<SourceEntry> ParseSources(const std::string& content, text::Diagnostics* diagnostics) {
-  text::LineReader reader(content, text::kLongLine, "sources.txt", diagnostics);
+  text::LineReader reader(text::BorrowedBytes{content}, text::kLongLine, "sources.txt",
+                          diagnostics);
   std::vector<SourceEntry> sources;
-  while (auto raw = reader.Next()) {
-    const std::string line = text::RecordStartLine(*raw);
+  while (const auto raw = reader.NextView()) {
+    const std::string_view line = text::RecordStartView(*raw);
     if (line.empty()) continue;
     sources.push_back(ParseLine(line, reader));
   }

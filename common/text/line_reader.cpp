@@ -14,6 +14,10 @@ std::size_t EndOfFile(std::string_view bytes) {
 
 }  // namespace
 
+std::size_t LinesIn(std::string_view bytes) {
+  return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+}
+
 LineReader::LineReader(std::string content, std::size_t maxLength, std::string fileName,
                        Diagnostics* diagnostics)
     : content_(Cp437FromFile(content, fileName, diagnostics)),

@@ -19,6 +19,9 @@ struct BorrowedBytes {
   std::string_view bytes;
 };
 
+// How many lines the bytes hold at most, for a reader that reserves its list of records.
+std::size_t LinesIn(std::string_view bytes);
+
 class LineReader {
  public:
   // `content` is the whole file, in CP437 or UTF-8 (read as its CP437 equivalent);

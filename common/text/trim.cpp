@@ -2,30 +2,6 @@
 
 namespace text {
 
-std::string_view TrimLeftView(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && text[start] == ' ') ++start;
-  return text.substr(start);
-}
-
-std::string_view TrimRightView(std::string_view text) {
-  std::size_t end = text.size();
-  while (end > 0 && text[end - 1] == ' ') --end;
-  return text.substr(0, end);
-}
-
-std::string_view TrimView(std::string_view text) {
-  return TrimRightView(TrimLeftView(text));
-}
-
-std::string_view StripCommentView(std::string_view text) {
-  return text.substr(0, text.find('#'));
-}
-
-std::string_view RecordStartView(std::string_view text) {
-  return TrimLeftView(StripCommentView(text));
-}
-
 std::string TrimLeft(std::string_view text) {
   return std::string(TrimLeftView(text));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "common/text/cp437.h"
@@ -45,6 +46,17 @@ std::optional<Decoded> DecodeAt(std::string_view bytes, std::size_t pos) {
   return Decoded{value, length};
 }
 
+// The first byte of 0x80 or more from `pos` on, eight bytes at a time; the size when none.
+std::size_t FirstWideByte(std::string_view bytes, std::size_t pos) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  for (std::uint64_t word = 0; pos + sizeof word <= bytes.size(); pos += sizeof word) {
+    std::memcpy(&word, bytes.data() + pos, sizeof word);
+    if (word & kHighBits) break;
+  }
+  while (pos < bytes.size() && static_cast<std::uint8_t>(bytes[pos]) < 0x80) ++pos;
+  return pos;
+}
+
 std::string CodePointName(char32_t codePoint) {
   char name[16];
   std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
@@ -56,10 +68,11 @@ std::string CodePointName(char32_t codePoint) {
 bool IsUtf8Text(std::string_view bytes) {
   if (bytes.starts_with(kByteOrderMark)) return true;
   bool wide = false;
-  for (std::size_t pos = 0; pos < bytes.size();) {
+  for (std::size_t pos = FirstWideByte(bytes, 0); pos < bytes.size();
+       pos = FirstWideByte(bytes, pos)) {
     const auto decoded = DecodeAt(bytes, pos);
     if (!decoded) return false;
-    wide = wide || decoded->length > 1;
+    wide = true;
     pos += decoded->length;
   }
   return wide;

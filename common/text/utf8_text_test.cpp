@@ -26,6 +26,21 @@ TEST(Utf8Text, RecognisesUtf8ByItsMarkOrByValidWideCharacters) {
   EXPECT_FALSE(IsUtf8Text("ok \xE2\x95"));   // cut off at the end
 }
 
+// The ASCII runs are skipped eight bytes at a time: what stands at any place of a longer
+// text, across those steps and at its end, is still seen.
+TEST(Utf8Text, AWideCharacterOrABrokenByteCountsWhereverItStands) {
+  const std::string ascii(20, 'x');
+  for (std::size_t at = 0; at <= ascii.size(); ++at) {
+    const auto with = [&](const std::string& part) {
+      return ascii.substr(0, at) + part + ascii.substr(at);
+    };
+    EXPECT_TRUE(IsUtf8Text(with("\xE2\x95\x94"))) << at;
+    EXPECT_FALSE(IsUtf8Text(with("\xC9"))) << at;
+    EXPECT_FALSE(IsUtf8Text(with("\xE2\x95\x94") + "\xFF")) << at;
+    EXPECT_FALSE(IsUtf8Text(ascii.substr(0, at) + "\xE2\x95")) << at;  // cut off at the end
+  }
+}
+
 TEST(Utf8Text, ReadsUtf8AsItsCp437EquivalentAndLeavesOtherFilesAlone) {
   EXPECT_EQ(Cp437FromFile(kUtf8), kCp437);
   EXPECT_EQ(Cp437FromFile("\xEF\xBB\xBF" + kUtf8 + "\r\n"), kCp437 + "\r\n");

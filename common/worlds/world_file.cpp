@@ -36,6 +36,7 @@ std::vector<WorldEntry> ParseWorlds(const std::string& content, text::Diagnostic
   text::LineReader reader(text::BorrowedBytes{content}, text::kShortLine, "worlds.txt",
                           diagnostics);
   std::vector<WorldEntry> worlds;
+  worlds.reserve(text::LinesIn(content));
   while (auto raw = reader.NextView()) {
     const std::string_view line = text::RecordStartView(*raw);
     if (line.empty()) continue;

@@ -20,6 +20,7 @@ std::vector<Record> ParseLineRecords(const std::string& content, const char* fil
                                      text::Diagnostics* diagnostics, Parse parse) {
   text::LineReader reader(text::BorrowedBytes{content}, text::kShortLine, fileName, diagnostics);
   std::vector<Record> records;
+  records.reserve(text::LinesIn(content));
   while (auto raw = reader.NextView()) {
     const std::string_view line = text::RecordStartView(*raw);
     if (line.empty()) continue;

@@ -14,7 +14,8 @@ Mythos ParseHeader(std::string_view line, const races::LineNotes& note) {
   Mythos section;
   section.name = races::CutField(cursor.Before(';'), 20, "mythos name", note);
   if (!cursor.Holds(';')) note("world code not closed by \";\": every world");
-  section.worldCode = text::Trim(races::CutField(cursor.Before(';'), 3, "world code", note));
+  section.worldCode =
+      text::TrimView(races::CutFieldView(cursor.Before(';'), 3, "world code", note));
   return section;
 }
 

@@ -19,7 +19,8 @@ std::optional<NonweaponProficiencyLine> ParseLine(std::string_view line,
   races::FieldCursor cursor(line);
   NonweaponProficiencyLine entry;
   entry.proficiency.name = races::CutField(cursor.Before(';'), 25, "name", note);
-  entry.worlds = text::TrimRight(races::CutField(FieldAfterBlanks(cursor), 5, "world codes", note));
+  entry.worlds =
+      text::TrimRightView(races::CutFieldView(FieldAfterBlanks(cursor), 5, "world codes", note));
   entry.classGroups = races::CutField(FieldAfterBlanks(cursor), 40, "class groups", note);
   cursor.SkipBlanks();
   const auto cost = SingleDigit(cursor.Take());

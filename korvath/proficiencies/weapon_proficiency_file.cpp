@@ -24,7 +24,8 @@ std::optional<WeaponProficiencyLine> ParseLine(std::string_view line,
   WeaponProficiencyLine entry;
   entry.proficiency.name = races::CutField(cursor.Before(';'), 25, "name", note);
   entry.proficiency.size = CharacterField(cursor);
-  entry.worlds = text::TrimRight(races::CutField(cursor.Before(';'), 5, "world codes", note));
+  entry.worlds =
+      text::TrimRightView(races::CutFieldView(cursor.Before(';'), 5, "world codes", note));
   cursor.SkipBlanks();
   entry.classGroups = races::CutField(cursor.Before(';'), 40, "class groups", note);
   const auto cost = SingleDigit(CharacterField(cursor));

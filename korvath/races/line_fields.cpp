@@ -12,21 +12,6 @@ std::string FieldName::Text() const {
   return text;
 }
 
-std::size_t FieldCursor::NextSeparator(char separator) const {
-  const std::size_t at = text_.find(separator, pos_);
-  const bool standIn = separator == standsFor_ && standInAt_ != std::string_view::npos &&
-                       standInAt_ >= pos_ && standInAt_ <= text_.size();
-  return standIn && standInAt_ < at ? standInAt_ : at;
-}
-
-std::string_view FieldCursor::Before(char separator) {
-  const std::size_t at = NextSeparator(separator);
-  if (at == std::string_view::npos) return {};
-  std::string_view field = text_.substr(pos_, at - pos_);
-  pos_ = at + 1;
-  return field;
-}
-
 std::string_view FieldCursor::BeforeOrRest(char separator) {
   return Holds(separator) ? Before(separator) : Rest();
 }
@@ -59,9 +44,8 @@ std::vector<std::string_view> LineViews(const std::vector<std::string>& lines) {
   return {lines.begin(), lines.end()};
 }
 
-std::int32_t NumberOr(std::string_view text, std::int32_t fallback, const FieldName& field,
-                      const LineNotes& note) {
-  if (auto number = text::ReadNumber(text)) return *number;
+std::int32_t UnreadableNumber(std::string_view text, std::int32_t fallback, const FieldName& field,
+                              const LineNotes& note) {
   if (note.kept()) {
     note(field.Text() + " \"" + std::string(text) + "\" unreadable: " + std::to_string(fallback) +
          " taken");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/text/line_reader.h"
+#include "common/text/number.h"
 
 namespace races {
 
@@ -77,7 +78,13 @@ class FieldCursor {
   explicit FieldCursor(Text&&) = delete;
   // The text before the next `separator`, which is consumed with it; empty, consuming
   // nothing, when no separator remains.
-  std::string_view Before(char separator);
+  std::string_view Before(char separator) {
+    const std::size_t at = NextSeparator(separator);
+    if (at == std::string_view::npos) return {};
+    const std::string_view field = text_.substr(pos_, at - pos_);
+    pos_ = at + 1;
+    return field;
+  }
   // The text before the next `separator`, or all that remains when none does.
   std::string_view BeforeOrRest(char separator);
   // All that remains, consumed.
@@ -88,8 +95,16 @@ class FieldCursor {
   char Take();
 
  private:
-  // Where the next `separator` stands, counting the stand-in; npos when none remains.
-  std::size_t NextSeparator(char separator) const;
+  // Where the next `separator` stands, counting the stand-in; npos when none remains. A plain
+  // loop: the fields are a few bytes long, shorter than a call of memchr pays off for.
+  std::size_t NextSeparator(char separator) const {
+    std::size_t at = pos_;
+    while (at < text_.size() && text_[at] != separator) ++at;
+    if (at >= text_.size()) at = std::string_view::npos;
+    const bool standIn = separator == standsFor_ && standInAt_ != std::string_view::npos &&
+                         standInAt_ >= pos_ && standInAt_ <= text_.size();
+    return standIn && standInAt_ < at ? standInAt_ : at;
+  }
 
   std::string_view text_;
   std::size_t pos_ = 0;
@@ -122,9 +137,16 @@ std::vector<std::string> ItemsEndedBy(std::string_view line, char separator);
 // The lines of a block as views, for the block readers that take them as strings.
 std::vector<std::string_view> LineViews(const std::vector<std::string>& lines);
 
-// A number, or `fallback` (noted) when the text is not one.
-std::int32_t NumberOr(std::string_view text, std::int32_t fallback, const FieldName& field,
-                      const LineNotes& note);
+// `fallback`, with a note that the text is no number.
+std::int32_t UnreadableNumber(std::string_view text, std::int32_t fallback, const FieldName& field,
+                              const LineNotes& note);
+// A number, or `fallback` (noted) when the text is not one. Inline: a class record reads some
+// two hundred numbers.
+inline std::int32_t NumberOr(std::string_view text, std::int32_t fallback, const FieldName& field,
+                             const LineNotes& note) {
+  if (const auto number = text::ReadNumber(text)) return *number;
+  return UnreadableNumber(text, fallback, field, note);
+}
 // A leading "+" is dropped, a leading "-" is dropped and negates the number read after it.
 std::int32_t SignedNumberOr(std::string_view text, std::int32_t fallback, const FieldName& field,
                             const LineNotes& note);

@@ -32,12 +32,12 @@ std::vector<CompanionName> CompanionNames(Companions chosen) {
 std::vector<CompanionFailure> WriteSheetCompanions(const files::FileRoot& folder,
                                                    const std::string& sheetFileName,
                                                    const character::Character& character,
-                                                   Companions chosen) {
+                                                   Companions chosen, files::Leftovers leftovers) {
   std::vector<CompanionFailure> failures;
   for (const CompanionKind& kind : kKinds) {
     if (!(chosen.*kind.chosen)) continue;
     const std::string fileName = kind.name(sheetFileName);
-    std::string reason = folder.WriteFileAtomically(fileName, kind.content(character));
+    std::string reason = folder.WriteFileAtomically(fileName, kind.content(character), leftovers);
     if (!reason.empty()) failures.push_back({fileName, std::move(reason)});
   }
   return failures;

@@ -30,9 +30,10 @@ struct CompanionFailure {
 
 // Writes each chosen companion of the sheet in one step (a crash leaves the old file or the
 // new one); every one that could not be written, in the order written.
-std::vector<CompanionFailure> WriteSheetCompanions(const files::FileRoot& folder,
-                                                   const std::string& sheetFileName,
-                                                   const character::Character& character,
-                                                   Companions chosen);
+// `leftovers` as the atomic write takes it: a batch that cleared its folder once says so.
+std::vector<CompanionFailure> WriteSheetCompanions(
+    const files::FileRoot& folder, const std::string& sheetFileName,
+    const character::Character& character, Companions chosen,
+    files::Leftovers leftovers = files::Leftovers::kRemove);
 
 }  // namespace sheet_companions

@@ -1,10 +1,12 @@
 #include "korvath/commands/random/random_run.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "common/random/random_source.h"
+#include "korvath/commands/random/output_folder.h"
 #include "korvath/commands/random/random_character.h"
 #include "korvath/commands/shared/data_set.h"
 #include "korvath/sheet/character_sheet.h"
@@ -13,15 +15,8 @@
 namespace batch {
 namespace {
 
-constexpr std::size_t kBaseLength = 8;
 constexpr int kProgressFrom = 50;  // smaller batches end before progress would help
 constexpr const char* kNamelessName = "Nameless";
-
-bool Taken(const files::FileRoot& folder, const std::string& name) {
-  std::error_code ignored;
-  return std::filesystem::exists(folder.PathOf(name), ignored) ||
-         std::filesystem::is_symlink(folder.PathOf(name), ignored);
-}
 
 sheet_companions::Companions CompanionsOf(const RandomOptions& options) {
   return {.json = options.json, .html = options.html};
@@ -34,40 +29,28 @@ std::string SheetName(const character::Character& character) {
   return name.starts_with('.') ? sheet::DefaultFileName(kNamelessName, character.world.code) : name;
 }
 
-// Writes one character's files; the file and the system's reason when one cannot be written.
-std::string WriteCharacter(const files::FileRoot& folder, const character::Character& character,
-                           const RandomOptions& options) {
-  const std::string fileName = FreeFileName(
-      folder, SheetName(character), sheet_companions::CompanionNames(CompanionsOf(options)));
+struct WriteFailure {
+  std::string fileName;  // the file that could not be written
+  std::string reason;    // the system's reason; empty when every file was written
+};
+
+// Writes one character's files under a free name, the sheet first; the leftovers of the
+// folder were cleared when the batch looked at it.
+WriteFailure WriteCharacter(const files::FileRoot& folder, OutputFolder& names,
+                            const character::Character& character, const RandomOptions& options) {
+  const std::string sheetName = names.TakeFreeName(SheetName(character));
   const std::string failure =
-      folder.WriteFileAtomically(fileName, sheet::CharacterSheet(character, !options.shortSheet));
-  if (!failure.empty()) return fileName + ": " + failure;
+      folder.WriteFileAtomically(sheetName, sheet::CharacterSheet(character, !options.shortSheet),
+                                 files::Leftovers::kClearedAlready);
+  if (!failure.empty()) return {sheetName, failure};
   const std::vector<sheet_companions::CompanionFailure> failures =
-      sheet_companions::WriteSheetCompanions(folder, fileName, character, CompanionsOf(options));
-  if (!failures.empty()) return failures.front().fileName + ": " + failures.front().reason;
-  return "";
+      sheet_companions::WriteSheetCompanions(folder, sheetName, character, CompanionsOf(options),
+                                             files::Leftovers::kClearedAlready);
+  if (!failures.empty()) return {failures.front().fileName, failures.front().reason};
+  return {};
 }
 
 }  // namespace
-
-std::string FreeFileName(const files::FileRoot& folder, const std::string& defaultName,
-                         const std::vector<CompanionName>& companions) {
-  const std::size_t dot = defaultName.find('.');
-  const std::string base = defaultName.substr(0, dot);
-  const std::string extension = dot == std::string::npos ? "" : defaultName.substr(dot);
-  std::string name = defaultName;
-  const auto anyTaken = [&](const std::string& sheetName) {
-    return Taken(folder, sheetName) ||
-           std::any_of(companions.begin(), companions.end(), [&](CompanionName companion) {
-             return Taken(folder, companion(sheetName));
-           });
-  };
-  for (int counter = 1; anyTaken(name); ++counter) {
-    const std::string digits = std::to_string(counter);
-    name = base.substr(0, kBaseLength - std::min(kBaseLength, digits.size())) + digits + extension;
-  }
-  return name;
-}
 
 int RunRandom(const RandomOptions& options, const files::FileRoot& data, RunStreams streams) {
   const LoadedDataSet loaded = LoadDataSet(data);
@@ -80,23 +63,35 @@ int RunRandom(const RandomOptions& options, const files::FileRoot& data, RunStre
     streams.errors << "korvath: --out " << options.outFolder << ": no such folder\n";
     return 2;
   }
-  const files::FileRoot folder(options.outFolder);
+  return WriteRandomCharacters(options, loaded.data, files::FileRoot(options.outFolder), streams);
+}
+
+int WriteRandomCharacters(const RandomOptions& options, const DataSet& data,
+                          const files::FileRoot& folder, RunStreams streams) {
+  OutputFolder names(folder, data.worlds, sheet_companions::CompanionNames(CompanionsOf(options)));
+  if (!names.listingFailure().empty()) {
+    // Without the folder's names a batch could take the name of a file that is there.
+    streams.errors << "korvath: --out " << options.outFolder << ": " << names.listingFailure()
+                   << "\n";
+    return 2;
+  }
   random_source::RandomSource random(options.seed.value_or(random_source::ClockSeed()));
   const bool progress = streams.progress && options.count >= kProgressFrom;
   for (int made = 0; made < options.count; ++made) {
-    RandomCharacter result = MakeRandomCharacter(loaded.data, options, random);
+    RandomCharacter result = MakeRandomCharacter(data, options, random);
     // Once one character met the options, a failure is only a run of rolls the scores did
     // not meet: the batch goes on rather than stopping halfway.
     while (!result.error.empty() && made > 0) {
-      result = MakeRandomCharacter(loaded.data, options, random);
+      result = MakeRandomCharacter(data, options, random);
     }
     if (!result.error.empty()) {
       streams.errors << "korvath: " << result.error << "\n";
       return 1;
     }
-    const std::string failure = WriteCharacter(folder, result.character, options);
-    if (!failure.empty()) {
-      streams.errors << "korvath: cannot write " << failure << "\n";
+    const WriteFailure failure = WriteCharacter(folder, names, result.character, options);
+    if (!failure.reason.empty()) {
+      streams.errors << "korvath: cannot write " << failure.fileName << ": " << failure.reason
+                     << "\n";
       return 1;
     }
     if (progress) streams.errors << "\r" << made + 1 << " of " << options.count << std::flush;

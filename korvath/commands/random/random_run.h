@@ -3,10 +3,9 @@
 // (and JSON documents) under their default file names.
 
 #include <iosfwd>
-#include <string>
-#include <vector>
 
 #include "common/files/file_root.h"
+#include "korvath/commands/shared/data_set.h"
 #include "korvath/commands/random/random_options.h"
 #include "korvath/sheet_companions/sheet_companions.h"
 
@@ -20,15 +19,12 @@ struct RunStreams {
 
 // Reads the data files of `data`, writes into the options' output folder; returns the exit
 // code: 0 when every character was written, 1 when the options cannot be met or a file
-// cannot be written, 2 when a data file is missing or the output folder does not exist.
+// cannot be written, 2 when a data file is missing or the output folder does not exist or
+// cannot be listed.
 int RunRandom(const RandomOptions& options, const files::FileRoot& data, RunStreams streams);
 
-using sheet_companions::CompanionName;
-
-// The sheet's default file name, with a counter in the name when it or one of its companion
-// files exists already: ALDRIC.MK, ALDRIC1.MK, ..., the name part never longer than 8
-// characters.
-std::string FreeFileName(const files::FileRoot& folder, const std::string& defaultName,
-                         const std::vector<CompanionName>& companions);
+// The batch itself, from the data set read once, into an output folder that exists.
+int WriteRandomCharacters(const RandomOptions& options, const DataSet& data,
+                          const files::FileRoot& folder, RunStreams streams);
 
 }  // namespace batch

@@ -1,13 +1,19 @@
 #include "korvath/commands/random/random_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <sstream>
 
 #include "common/testing/harness.h"
+#include "korvath/character_json/character_json.h"
+#include "korvath/commands/random/output_folder.h"
+#include "korvath/sheet/save_rules.h"
 
 namespace batch {
 namespace {
@@ -72,13 +78,16 @@ TEST(RunRandom, NeverOverwritesAddsACounterInsteadKeepingEightCharacters) {
   TempFolder folder;
   folder.Write("ALDRIC.MK", "mine");
   folder.Write("ALDRIC1.MK.json", "mine too");
-  const files::FileRoot root(folder.path());
-  const std::vector<CompanionName> json{[](const std::string& name) { return name + ".json"; }};
-  EXPECT_EQ(FreeFileName(root, "ALDRIC.MK", {}), "ALDRIC1.MK");
-  EXPECT_EQ(FreeFileName(root, "ALDRIC.MK", json), "ALDRIC2.MK");
   folder.Write("BARTHOLO.IT", "");
-  EXPECT_EQ(FreeFileName(root, "BARTHOLO.IT", {}), "BARTHOL1.IT");
-  EXPECT_EQ(FreeFileName(root, "FREE.DS", json), "FREE.DS");
+  const files::FileRoot root(folder.path());
+  const std::vector<worlds::WorldEntry> worlds{{"Middle Kingdoms", "MK"}};
+  OutputFolder plain(root, worlds, {});
+  EXPECT_EQ(plain.TakeFreeName("ALDRIC.MK"), "ALDRIC1.MK");
+  EXPECT_EQ(plain.TakeFreeName("ALDRIC.MK"), "ALDRIC2.MK");  // the first one is taken now
+  EXPECT_EQ(plain.TakeFreeName("BARTHOLO.IT"), "BARTHOL1.IT");
+  OutputFolder withJson(root, worlds, {character_json::JsonFileName});
+  EXPECT_EQ(withJson.TakeFreeName("ALDRIC.MK"), "ALDRIC2.MK");
+  EXPECT_EQ(withJson.TakeFreeName("FREE.DS"), "FREE.DS");
   CopyData(folder);
   RandomOptions options = Batch(folder.path());
   options.count = 40;  // the name list is shorter: names repeat
@@ -189,6 +198,114 @@ TEST(RunRandom, AnImpossibleRequestIsRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(run.errors.substr(0, c.error.size()), c.error) << run.errors;
     EXPECT_TRUE(Written(folder).empty());
   }
+}
+
+TEST(RunRandom, RemovesTheLeftoversOfInterruptedBatchesAndNoOtherFile) {
+  TempFolder folder;
+  CopyData(folder);
+  const std::vector<std::string> leftovers{
+      ".Aldric.MK.korvath-save.a1B2c3", ".Aldric.MK.json.korvath-save.Zz09aa",
+      ".Aldric1.MK.html.korvath-save.qqqqqq", "..MK.korvath-save.b2C3d4"};
+  const std::vector<std::string> kept{
+      ".notes.txt.korvath-save.a1B2c3",       // a save of another program's kind of file
+      ".Aldric.MK.korvath-save.notours",      // not a temporary name
+      ".Aldric.XX.json.korvath-save.a1B2c3",  // no world has the code XX
+      ".Bartholomew.MK.korvath-save.a1B2c3",  // longer than a batch names a sheet
+      "Aldric.MK"};
+  for (const std::string& name : leftovers) folder.Write(name, "half");
+  for (const std::string& name : kept) folder.Write(name, "the user's");
+  fs::create_directory(folder.path() / ".Brand.MK.korvath-save.c3D4e5");  // never a folder
+  RandomOptions options = Batch(folder.path());
+  options.count = 1;
+  ASSERT_EQ(RunIn(folder, options).code, 0);
+  for (const std::string& name : leftovers) EXPECT_FALSE(folder.Exists(name)) << name;
+  for (const std::string& name : kept) EXPECT_EQ(folder.Read(name), "the user's") << name;
+  EXPECT_TRUE(fs::is_directory(folder.path() / ".Brand.MK.korvath-save.c3D4e5"));
+}
+
+TEST(RunRandom, AWriteErrorNamesTheFileThatFailed) {
+  TempFolder folder;
+  CopyData(folder);
+  RandomOptions options = Batch(folder.path());
+  options.count = 1;
+  options.worldCode = "MK";
+  // The sheet and its JSON document fit under the file size limit, the page does not.
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  rlimit small = before;
+  small.rlim_cur = 8 * 1024;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  const Outcome run = RunIn(folder, options);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  EXPECT_EQ(run.code, 1);
+  const auto written = Written(folder);
+  ASSERT_EQ(written.size(), 2u);
+  const std::string sheet = written.begin()->first;
+  EXPECT_LE(written.at(sheet).size(), small.rlim_cur);
+  EXPECT_EQ(run.errors, "korvath: cannot write " + sheet + ".html: File too large\n");
+}
+
+TEST(RunRandom, AFolderThatCannotBeListedGetsNoFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root lists every folder";
+  TempFolder data, out;
+  CopyData(data);
+  out.Write("Aldric.MK", "mine");
+  fs::permissions(out.path(), fs::perms::owner_write | fs::perms::owner_exec);
+  const Outcome run = RunIn(data, Batch(out.path()));
+  fs::permissions(out.path(), fs::perms::owner_all);
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.errors, "korvath: --out " + out.path().string() + ": Permission denied\n");
+  EXPECT_EQ(Written(out), (std::map<std::string, std::string>{{"Aldric.MK", "mine"}}));
+}
+
+// The work a batch asks of the file system and of its names in memory, per character, is
+// the same for a folder sixteen times as full and a batch sixteen times as long.
+TEST(RunRandom, FileWorkPerCharacterStaysFlatAsTheFolderFills) {
+  TempFolder data;
+  CopyData(data);
+  const LoadedDataSet loaded = LoadDataSet(files::FileRoot(data.path()));
+  ASSERT_EQ(loaded.error, "");
+  struct Work {
+    std::size_t listings;
+    double perCharacter;
+  };
+  const auto batchOf = [&](int count) {
+    TempFolder out;
+    // The folder holds a sheet of every name under as many counters as a fifth of the batch.
+    for (const std::string& name : loaded.data.names) {
+      for (int counter = 0; counter <= count / 5; ++counter) {
+        const std::string base = sheet::DefaultFileName(name, "");
+        out.Write(base + (counter ? std::to_string(counter) : "") + ".MK", "");
+      }
+    }
+    RandomOptions options = Batch(out.path());
+    options.count = count;
+    options.worldCode = "MK";
+    options.html = false;  // the JSON document stands for every companion file
+    std::ostringstream sink;
+    const files::FileRoot root(out.path());
+    EXPECT_EQ(WriteRandomCharacters(options, loaded.data, root, {sink, sink, false}), 0);
+    const files::FileWork& work = root.work();
+    const std::size_t all = work.entriesListed + work.nameProbes;
+    return Work{work.folderListings, static_cast<double>(all) / count};
+  };
+  const Work small = batchOf(5), large = batchOf(80);
+  EXPECT_EQ(small.listings, 1u);
+  EXPECT_EQ(large.listings, 1u);
+  EXPECT_LE(large.perCharacter, small.perCharacter * 1.1)
+      << small.perCharacter << " " << large.perCharacter;
+}
+
+TEST(RunRandom, ANameTakenAgainAndAgainCostsTheSameLookupsEachTime) {
+  TempFolder folder;
+  const files::FileRoot root(folder.path());
+  const auto triesPerTake = [&](int takes) {
+    OutputFolder names(root, {}, {character_json::JsonFileName});
+    for (int i = 0; i < takes; ++i) names.TakeFreeName("ALDRIC.MK");
+    return static_cast<double>(names.namesTried()) / takes;
+  };
+  for (const int takes : {100, 1600}) EXPECT_LE(triesPerTake(takes), 2.0) << takes;
 }
 
 TEST(RunRandom, ExitCodesForMissingDataUnmetOptionsAndNoFolder) {

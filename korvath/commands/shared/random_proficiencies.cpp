@@ -6,6 +6,7 @@
 #include "korvath/proficiencies/nonweapon_pricing.h"
 #include "korvath/proficiencies/slots.h"
 #include "korvath/proficiencies/weapon_choice.h"
+#include "korvath/proficiencies/weapon_choice_preview.h"
 #include "korvath/proficiencies/weapon_openness.h"
 
 namespace batch {
@@ -14,8 +15,8 @@ namespace {
 using proficiencies::NonweaponProficiency;
 using proficiencies::WeaponProficiency;
 
-// Takes entries at random while some take spends slots; `spends(index, slots)` tries a take
-// on a copy and says whether it spent, `take(index, slots)` makes it.
+// Takes entries at random while some take spends slots; `spends(index, slots)` says whether
+// a take would spend, `take(index, slots)` makes it.
 template <typename Spends, typename Take>
 void SpendAtRandom(std::size_t entries, int& slots, Spends spends, Take take,
                    random_source::RandomSource& random) {
@@ -54,13 +55,10 @@ void SpendRandomWeaponSlots(character::Character& character, std::vector<WeaponP
   const proficiencies::WeaponChoiceRules rules =
       proficiencies::WeaponChoiceRulesOf(character.classes);
   int slots = proficiencies::SpendableSlots(character.weaponSlotsLeft, character.weaponSlotsSpent);
+  const proficiencies::WeaponChoicePreview preview(offered, groups);
   SpendAtRandom(
       offered.size(), slots,
-      [&](std::size_t i, int left) {
-        std::vector<WeaponProficiency> trial = offered;
-        proficiencies::ChooseWeapon(trial, groups, rules, i, left);
-        return left < slots;
-      },
+      [&](std::size_t i, int left) { return preview.Spends(offered, rules, i, left); },
       [&](std::size_t i, int& left) {
         proficiencies::ChooseWeapon(offered, groups, rules, i, left);
       },
