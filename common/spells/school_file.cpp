@@ -1,6 +1,7 @@
 #include "common/spells/school_file.h"
 
 #include "common/spells/catalogue_fields.h"
+#include "common/text/line_fields.h"
 #include "common/text/line_reader.h"
 #include "common/text/trim.h"
 
@@ -8,20 +9,21 @@ namespace spells {
 namespace {
 
 SchoolEntry ParseLine(std::string_view line, const text::LineReader& reader) {
+  const text::LineNotes notes(reader);
   SchoolEntry school;
-  CatalogueFields fields(line);
-  const auto name = fields.Next();
+  text::FieldCursor fields(line);
+  const auto name = fields.Closed(';');
   if (!name) {
     reader.Report("no \";\": empty name, kept up to level 0");
     return school;
   }
-  school.name = text::TrimView(CutReported(*name, 20, "name", reader));
-  const auto kept = fields.Next();
+  school.name = text::TrimView(text::CutFieldView(*name, 20, "name", notes));
+  const auto kept = fields.Closed(';');
   if (!kept) {
     reader.Report("kept-up-to level not closed by \";\": 0 taken");
     return school;
   }
-  school.keptUpToLevel = InByte(NumberReported(WithoutBlanks(*kept), 0, "kept-up-to level", reader),
+  school.keptUpToLevel = InByte(text::NumberOr(WithoutBlanks(*kept), 0, "kept-up-to level", notes),
                                 "kept-up-to level", reader);
   return school;
 }

@@ -1,6 +1,7 @@
 #include "common/spells/source_file.h"
 
 #include "common/spells/catalogue_fields.h"
+#include "common/text/line_fields.h"
 #include "common/text/line_reader.h"
 #include "common/text/trim.h"
 
@@ -8,21 +9,22 @@ namespace spells {
 namespace {
 
 SourceEntry ParseLine(std::string_view line, const text::LineReader& reader) {
+  const text::LineNotes notes(reader);
   SourceEntry source;
-  CatalogueFields fields(line);
-  const auto name = fields.Next();
+  text::FieldCursor fields(line);
+  const auto name = fields.Closed(';');
   if (!name) {
     reader.Report("no \";\": empty name and code");
     return source;
   }
-  source.name = CutReported(*name, 20, "name", reader);
+  source.name = text::CutFieldView(*name, 20, "name", notes);
   fields.SkipBlanks();
-  const auto code = fields.Next();
+  const auto code = fields.Closed(';');
   if (!code) {
     reader.Report("code not closed by \";\": empty code, the book matches no spell");
     return source;
   }
-  source.code = text::TrimRightView(CutReported(*code, 5, "code", reader));
+  source.code = text::TrimRightView(text::CutFieldView(*code, 5, "code", notes));
   return source;
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/spells/catalogue_fields.h"
 #include "common/spells/spell_filters.h"
+#include "common/text/line_fields.h"
 #include "common/text/line_reader.h"
 #include "common/text/trim.h"
 
@@ -12,48 +13,51 @@ namespace {
 
 // Line 1: name, schools, level and worlds. None when the level is not a digit 1 to 9.
 std::optional<SpellRecord> ParseFirstLine(std::string_view line, const text::LineReader& reader) {
+  const text::LineNotes notes(reader);
   SpellRecord record;
-  CatalogueFields fields(line);
-  record.spell.name = CutReported(fields.Next().value_or(""), 40, "name", reader);
+  text::FieldCursor fields(line);
+  record.spell.name = text::CutFieldView(fields.Closed(';').value_or(""), 40, "name", notes);
   fields.SkipBlanks();
-  const auto schools = fields.Next();
+  const auto schools = fields.Closed(';');
   if (!schools) reader.Report("schools not closed by \";\": empty schools");
   record.spell.schools =
-      text::TrimRightView(CutReported(schools.value_or(""), 40, "schools", reader));
+      text::TrimRightView(text::CutFieldView(schools.value_or(""), 40, "schools", notes));
   fields.SkipBlanks();
-  const std::string_view level = fields.Next().value_or("");
+  const std::string_view level = fields.Closed(';').value_or("");
   if (level.empty() || level[0] < '1' || level[0] > '9') {
     reader.Report("level \"" + std::string(level) + "\" is not a digit 1 to 9: spell skipped");
     return std::nullopt;
   }
   record.spell.level = static_cast<std::uint8_t>(level[0] - '0');
   fields.SkipBlanks();
-  const auto worlds = fields.Next();
+  const auto worlds = fields.Closed(';');
   if (!worlds) reader.Report("worlds not closed by \";\": empty, every world");
-  record.worlds = CutReported(worlds.value_or(""), 5, "worlds", reader);
+  record.worlds = text::CutFieldView(worlds.value_or(""), 5, "worlds", notes);
   return record;
 }
 
 // Line 2: source code, source text, page and weight.
 void ParseSecondLine(std::string_view raw, const text::LineReader& reader, SpellRecord& record) {
-  CatalogueFields fields(text::TrimLeftView(raw));
-  const auto code = fields.Next();
+  const text::LineNotes notes(reader);
+  text::FieldCursor fields(text::TrimLeftView(raw));
+  const auto code = fields.Closed(';');
   if (!code) reader.Report("source code not closed by \";\": empty, no source admits the spell");
-  record.sourceCode = CutReported(code.value_or(""), 5, "source code", reader);
-  const auto sourceText = fields.Next();
+  record.sourceCode = text::CutFieldView(code.value_or(""), 5, "source code", notes);
+  const auto sourceText = fields.Closed(';');
   if (!sourceText) reader.Report("source text not closed by \";\": empty");
   record.spell.sourceText =
-      text::TrimView(CutReported(sourceText.value_or(""), 20, "source text", reader));
-  const auto page = fields.Next();
-  const std::string pageText = WithoutBlanks(CutReported(page.value_or(""), 5, "page", reader));
-  record.spell.page = InWord(NumberReported(pageText, 0, "page", reader), "page", reader);
-  const auto weight = fields.Next();
+      text::TrimView(text::CutFieldView(sourceText.value_or(""), 20, "source text", notes));
+  const auto page = fields.Closed(';');
+  const std::string pageText =
+      WithoutBlanks(text::CutFieldView(page.value_or(""), 5, "page", notes));
+  record.spell.page = InWord(text::NumberOr(pageText, 0, "page", notes), "page", reader);
+  const auto weight = fields.Closed(';');
   if (!weight) {
     reader.Report("weight not closed by \";\": 1 taken");
     return;
   }
-  const std::string weightText = WithoutBlanks(CutReported(*weight, 5, "weight", reader));
-  record.spell.weight = InByte(NumberReported(weightText, 1, "weight", reader), "weight", reader);
+  const std::string weightText = WithoutBlanks(text::CutFieldView(*weight, 5, "weight", notes));
+  record.spell.weight = InByte(text::NumberOr(weightText, 1, "weight", notes), "weight", reader);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ struct ClassReading {
 
   // The lines up to and with the first that holds `closer`; false when the file ends first.
   bool Block(char closer) { return races::ReadLineViewsThrough(reader, closer, block); }
-  LineNotes BlockNotes() const { return LineNotes(reader, block.size()); }
+  text::LineNotes BlockNotes() const { return text::LineNotes(reader, block.size()); }
 };
 
 // Header to alignments; false when the file ends inside them.
@@ -33,17 +33,18 @@ bool ReadLevelRules(ClassReading& in, ClassEntry& entry) {
   text::LineReader& reader = in.reader;
   auto requirements = reader.NextView();
   if (!requirements) return false;
-  ReadNumberRow(*requirements, "attribute minimum", LineNotes(reader), entry.attributeMinimum);
+  ReadNumberRow(*requirements, "attribute minimum", text::LineNotes(reader),
+                entry.attributeMinimum);
   if (!in.Block(';')) return false;
   entry.experienceNeeded = ParseExperience(in.block, in.BlockNotes());
   if (!in.Block('.')) return false;
   ParseSavingThrows(in.block, entry.savingThrowsByLevel, in.BlockNotes());
   auto thac0 = reader.NextView();
   if (!thac0) return false;
-  ReadNumberRow(*thac0, "THAC0", LineNotes(reader), entry.thac0ByLevel);
+  ReadNumberRow(*thac0, "THAC0", text::LineNotes(reader), entry.thac0ByLevel);
   auto backstab = reader.NextView();
   if (!backstab) return false;
-  ReadNumberRow(*backstab, "backstab", LineNotes(reader), entry.backstabByLevel);
+  ReadNumberRow(*backstab, "backstab", text::LineNotes(reader), entry.backstabByLevel);
   return true;
 }
 
@@ -51,16 +52,16 @@ bool ReadLevelRules(ClassReading& in, ClassEntry& entry) {
 bool ReadClassNumbers(text::LineReader& reader, ClassEntry& entry) {
   auto groups = reader.NextView();
   if (!groups) return false;
-  entry.nonweaponGroups = ParseNonweaponGroups(*groups, LineNotes(reader));
+  entry.nonweaponGroups = ParseNonweaponGroups(*groups, text::LineNotes(reader));
   auto numbers = reader.NextView();
   if (!numbers) return false;
-  ParseClassNumbers(*numbers, entry, LineNotes(reader));
+  ParseClassNumbers(*numbers, entry, text::LineNotes(reader));
   auto thieving = reader.NextView();
   if (!thieving) return false;
-  entry.thievingBase = ParseThievingBase(*thieving, LineNotes(reader));
+  entry.thievingBase = ParseThievingBase(*thieving, text::LineNotes(reader));
   auto schools = reader.NextView();
   if (!schools) return false;
-  entry.oppositionSchools = ParseOppositionSchools(*schools, LineNotes(reader));
+  entry.oppositionSchools = ParseOppositionSchools(*schools, text::LineNotes(reader));
   return true;
 }
 
@@ -87,7 +88,7 @@ std::vector<ClassFileEntry> ParseClasses(const std::string& content,
   ClassReading in{reader, {}};
   std::vector<ClassFileEntry> classes;
   while (auto headerLine = races::NextHeaderView(reader)) {
-    ClassHeader header = ParseClassHeader(*headerLine, LineNotes(reader));
+    ClassHeader header = ParseClassHeader(*headerLine, text::LineNotes(reader));
     ClassFileEntry file;
     file.entry.name = header.name;
     file.entry.group = std::move(header.group);

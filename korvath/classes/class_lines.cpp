@@ -9,12 +9,12 @@
 namespace classes {
 namespace {
 
-using races::CutField;
-using races::FieldCursor;
-using races::FieldName;
-using races::ForEachItem;
-using races::LineViews;
-using races::NumberOr;
+using text::CutField;
+using text::FieldCursor;
+using text::FieldName;
+using text::ForEachItem;
+using text::LineViews;
+using text::NumberOr;
 
 constexpr std::size_t kNameLength = 20;
 constexpr std::size_t kGroupLength = 15;
@@ -29,20 +29,20 @@ char CharacterAfter(std::string_view line, std::size_t at) {
 }
 
 // A cursor over a text that is supposed to end with a "," (an item whose ";" read as ",").
-FieldCursor WithClosingComma(std::string_view text) {
-  return FieldCursor(text, text.size(), ',');
+text::FieldCursor WithClosingComma(std::string_view text) {
+  return text::FieldCursor(text, text.size(), ',');
 }
 
 // A saving-throw level; 0 (noted) when unreadable, which lies outside the levels.
-int SaveLevel(std::string_view text, const LineNotes& note) {
-  return NumberOr(text::TrimView(text), 0, "saving throw level", note);
+int SaveLevel(std::string_view text, const text::LineNotes& note) {
+  return text::NumberOr(text::TrimView(text), 0, "saving throw level", note);
 }
 
 // "first-last :a,b,c,d,e" (its ";" already removed): the last level ends one character
 // before the ":".
 void ParseSaveItem(std::string_view rawItem,
                    std::array<std::array<std::int8_t, 5>, kLevels>& savingThrows,
-                   const LineNotes& note) {
+                   const text::LineNotes& note) {
   const std::string_view item = text::TrimLeftView(rawItem);
   if (item.empty()) return;  // the closing "." on a line of its own
   const std::size_t dash = item.find('-');
@@ -54,11 +54,11 @@ void ParseSaveItem(std::string_view rawItem,
   const std::size_t lastLength = colon > dash + 2 ? colon - dash - 2 : 0;
   const int first = SaveLevel(item.substr(0, dash), note);
   const int last = SaveLevel(item.substr(dash + 1, lastLength), note);
-  FieldCursor cursor = WithClosingComma(item.substr(colon + 1));
+  text::FieldCursor cursor = WithClosingComma(item.substr(colon + 1));
   std::array<std::int8_t, 5> saves{};
   for (int i = 0; i < kSaveCount; ++i) {
     saves[i] = static_cast<std::int8_t>(
-        NumberOr(text::TrimView(cursor.Before(',')), 0, "saving throw", note));
+        text::NumberOr(text::TrimView(cursor.Before(',')), 0, "saving throw", note));
   }
   for (int level = std::max(first, 1); level <= std::min(last, kLevels); ++level) {
     savingThrows[level - 1] = saves;
@@ -68,7 +68,7 @@ void ParseSaveItem(std::string_view rawItem,
 // One table item "level:counts" without its ";" into `counts`; its level, or none when the
 // level is not usable.
 std::optional<int> ParseCountsItem(std::string_view item, bool closed,
-                                   std::span<std::uint8_t> counts, const LineNotes& note) {
+                                   std::span<std::uint8_t> counts, const text::LineNotes& note) {
   const std::size_t colon = item.find(':');
   if (colon == std::string_view::npos) {
     note("table item \"" + std::string(item) + "\" without \":\": skipped");
@@ -81,10 +81,10 @@ std::optional<int> ParseCountsItem(std::string_view item, bool closed,
     return std::nullopt;
   }
   const std::string_view rest = item.substr(colon + 1);
-  FieldCursor cursor = closed ? WithClosingComma(rest) : FieldCursor(rest);
+  text::FieldCursor cursor = closed ? WithClosingComma(rest) : text::FieldCursor(rest);
   for (std::uint8_t& count : counts) {
-    count =
-        static_cast<std::uint8_t>(NumberOr(text::TrimView(cursor.Before(',')), 0, "count", note));
+    count = static_cast<std::uint8_t>(
+        text::NumberOr(text::TrimView(cursor.Before(',')), 0, "count", note));
   }
   return *level;
 }
@@ -97,22 +97,25 @@ bool LooksLikeSavingThrows(std::string_view item) {
 
 }  // namespace
 
-ClassHeader ParseClassHeader(std::string_view line, const LineNotes& note) {
-  FieldCursor cursor(line);
+ClassHeader ParseClassHeader(std::string_view line, const text::LineNotes& note) {
+  text::FieldCursor cursor(line);
   ClassHeader header;
-  header.name = CutField(text::TrimView(cursor.Before(';')), kNameLength, "class name", note);
-  header.group = CutField(text::TrimView(cursor.Before(';')), kGroupLength, "class group", note);
-  header.worlds = CutField(text::TrimView(cursor.Before(';')), kNameLength, "world list", note);
+  header.name = text::CutField(text::TrimView(cursor.Before(';')), kNameLength, "class name", note);
+  header.group =
+      text::CutField(text::TrimView(cursor.Before(';')), kGroupLength, "class group", note);
+  header.worlds =
+      text::CutField(text::TrimView(cursor.Before(';')), kNameLength, "world list", note);
   return header;
 }
 
 std::vector<std::string> ParseAlignments(std::span<const std::string_view> lines,
-                                         const LineNotes& note) {
+                                         const text::LineNotes& note) {
   std::vector<std::string> alignments;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     // The line's first "." counts as ";".
-    ForEachItem(lines[i], ';', '.', [&](std::string_view item) {
-      std::string name = CutField(text::TrimView(item), kNameLength, "alignment", note.Line(i));
+    text::ForEachItem(lines[i], ';', '.', [&](std::string_view item) {
+      std::string name =
+          text::CutField(text::TrimView(item), kNameLength, "alignment", note.Line(i));
       if (!name.empty()) alignments.push_back(std::move(name));
     });
   }
@@ -120,24 +123,24 @@ std::vector<std::string> ParseAlignments(std::span<const std::string_view> lines
 }
 
 std::vector<std::string> ParseAlignments(const std::vector<std::string>& lines,
-                                         const LineNotes& note) {
-  return ParseAlignments(LineViews(lines), note);
+                                         const text::LineNotes& note) {
+  return ParseAlignments(text::LineViews(lines), note);
 }
 
 std::vector<std::int32_t> ParseNumberRow(std::string_view line, int count, std::string_view field,
-                                         const LineNotes& note) {
+                                         const text::LineNotes& note) {
   std::vector<std::int32_t> numbers(static_cast<std::size_t>(count));
-  races::ReadNumbersEndedBy(line, ',', ';', numbers, 0, field, note);
+  text::ReadNumbersEndedBy(line, ',', ';', numbers, 0, field, note);
   return numbers;
 }
 
 std::array<std::int32_t, kLevels> ParseExperience(std::span<const std::string_view> lines,
-                                                  const LineNotes& note) {
+                                                  const text::LineNotes& note) {
   std::array<std::int32_t, kLevels> experience{};
   int level = 1;  // index of level 2
   for (std::size_t i = 0; i < lines.size(); ++i) {
     // The line's first ";" counts as ",".
-    ForEachItem(lines[i], ',', ';', [&](std::string_view item) {
+    text::ForEachItem(lines[i], ',', ';', [&](std::string_view item) {
       auto value = text::ReadNumber(text::TrimLeftView(item));
       if (!value && LooksLikeSavingThrows(item)) {
         // The list's closing ";" is missing: the saving throw lines run on as experience.
@@ -157,27 +160,28 @@ std::array<std::int32_t, kLevels> ParseExperience(std::span<const std::string_vi
 }
 
 std::array<std::int32_t, kLevels> ParseExperience(const std::vector<std::string>& lines,
-                                                  const LineNotes& note) {
-  return ParseExperience(LineViews(lines), note);
+                                                  const text::LineNotes& note) {
+  return ParseExperience(text::LineViews(lines), note);
 }
 
 void ParseSavingThrows(std::span<const std::string_view> lines,
                        std::array<std::array<std::int8_t, 5>, kLevels>& savingThrows,
-                       const LineNotes& note) {
+                       const text::LineNotes& note) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     // The line's first "." counts as ";".
-    ForEachItem(lines[i], ';', '.',
-                [&](std::string_view item) { ParseSaveItem(item, savingThrows, note.Line(i)); });
+    text::ForEachItem(lines[i], ';', '.', [&](std::string_view item) {
+      ParseSaveItem(item, savingThrows, note.Line(i));
+    });
   }
 }
 
 void ParseSavingThrows(const std::vector<std::string>& lines,
                        std::array<std::array<std::int8_t, 5>, kLevels>& savingThrows,
-                       const LineNotes& note) {
-  ParseSavingThrows(LineViews(lines), savingThrows, note);
+                       const text::LineNotes& note) {
+  ParseSavingThrows(text::LineViews(lines), savingThrows, note);
 }
 
-std::vector<std::string> ParseNonweaponGroups(std::string_view line, const LineNotes& note) {
+std::vector<std::string> ParseNonweaponGroups(std::string_view line, const text::LineNotes& note) {
   const std::size_t semicolon = line.find(';');
   if (semicolon == std::string_view::npos) {
     note("non-weapon groups without \";\": one empty group");
@@ -185,15 +189,15 @@ std::vector<std::string> ParseNonweaponGroups(std::string_view line, const LineN
   }
   std::vector<std::string> groups;
   // Up to and with the ";", which closes the last code as a "," would.
-  ForEachItem(line.substr(0, semicolon + 1), ',', ';', [&](std::string_view item) {
+  text::ForEachItem(line.substr(0, semicolon + 1), ',', ';', [&](std::string_view item) {
     groups.emplace_back(text::TrimLeftView(item).substr(0, kCodeLength));
   });
   return groups;
 }
 
-void ParseClassNumbers(std::string_view line, ClassEntry& entry, const LineNotes& note) {
+void ParseClassNumbers(std::string_view line, ClassEntry& entry, const text::LineNotes& note) {
   std::array<std::int32_t, kCountedNumbers> numbers{};
-  races::ReadNumbersEndedBy(line, ';', ';', numbers, 0, "class number", note);
+  text::ReadNumbersEndedBy(line, ';', ';', numbers, 0, "class number", note);
   std::uint8_t* const fields[] = {&entry.hitDie,
                                   &entry.hitDieLevels,
                                   &entry.fixedHitPoints,
@@ -216,27 +220,27 @@ void ParseClassNumbers(std::string_view line, ClassEntry& entry, const LineNotes
   if (next != std::string_view::npos) entry.secondWeaponLetter = CharacterAfter(line, next);
 }
 
-std::array<std::int16_t, 8> ParseThievingBase(std::string_view line, const LineNotes& note) {
+std::array<std::int16_t, 8> ParseThievingBase(std::string_view line, const text::LineNotes& note) {
   std::array<std::int32_t, 8> numbers{};
-  races::ReadNumbersEndedBy(line, ',', ',', numbers, 0, "thieving base", note);
+  text::ReadNumbersEndedBy(line, ',', ',', numbers, 0, "thieving base", note);
   std::array<std::int16_t, 8> base{};
   for (int i = 0; i < 8; ++i) base[i] = static_cast<std::int16_t>(numbers[i]);
   return base;
 }
 
-std::string ParseOppositionSchools(std::string_view line, const LineNotes& note) {
+std::string ParseOppositionSchools(std::string_view line, const text::LineNotes& note) {
   const std::size_t dot = line.find('.');
   if (dot == std::string_view::npos) return {};
-  return CutField(line.substr(0, dot), kSchoolsLength, "opposition schools", note);
+  return text::CutField(line.substr(0, dot), kSchoolsLength, "opposition schools", note);
 }
 
 void ForEachLevelCounts(std::span<const std::string_view> lines, int countsPerItem,
-                        const LineNotes& note,
+                        const text::LineNotes& note,
                         const std::function<void(int, std::span<const std::uint8_t>)>& item) {
   std::vector<std::uint8_t> counts(static_cast<std::size_t>(std::max(countsPerItem, 0)));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     // The line's first "." counts as ";".
-    FieldCursor cursor(lines[i], lines[i].find('.'), ';');
+    text::FieldCursor cursor(lines[i], lines[i].find('.'), ';');
     while (cursor.Holds(':')) {
       const bool closed = cursor.Holds(';');
       const std::string_view text = cursor.BeforeOrRest(';');
@@ -246,9 +250,9 @@ void ForEachLevelCounts(std::span<const std::string_view> lines, int countsPerIt
 }
 
 std::vector<LevelCounts> ParseLevelCounts(const std::vector<std::string>& lines, int countsPerItem,
-                                          const LineNotes& note) {
+                                          const text::LineNotes& note) {
   std::vector<LevelCounts> items;
-  ForEachLevelCounts(LineViews(lines), countsPerItem, note,
+  ForEachLevelCounts(text::LineViews(lines), countsPerItem, note,
                      [&](int level, std::span<const std::uint8_t> counts) {
                        items.push_back({level, {counts.begin(), counts.end()}});
                      });

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "korvath/classes/class_combination.h"
 #include "korvath/character/shipped_catalogue_fixture.h"
+#include "korvath/classes/class_combination.h"
 
 namespace classes {
 namespace {

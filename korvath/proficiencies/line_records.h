@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/text/diagnostics.h"
+#include "common/text/line_fields.h"
 #include "common/text/line_reader.h"
 #include "common/text/trim.h"
-#include "korvath/races/line_fields.h"
 
 namespace proficiencies {
 
@@ -24,7 +24,7 @@ std::vector<Record> ParseLineRecords(const std::string& content, const char* fil
   while (auto raw = reader.NextView()) {
     const std::string_view line = text::RecordStartView(*raw);
     if (line.empty()) continue;
-    const races::LineNotes note(reader);
+    const text::LineNotes note(reader);
     if (line.find(';') == std::string_view::npos) {
       note("no \";\": line skipped");
       continue;

@@ -2,20 +2,19 @@
 
 #include <algorithm>
 
+#include "common/text/line_fields.h"
 #include "common/text/line_reader.h"
 #include "common/text/trim.h"
-#include "korvath/races/line_fields.h"
 
 namespace proficiencies {
 namespace {
 
-Mythos ParseHeader(std::string_view line, const races::LineNotes& note) {
-  races::FieldCursor cursor(line);
+Mythos ParseHeader(std::string_view line, const text::LineNotes& note) {
+  text::FieldCursor cursor(line);
   Mythos section;
-  section.name = races::CutField(cursor.Before(';'), 20, "mythos name", note);
+  section.name = text::CutField(cursor.Before(';'), 20, "mythos name", note);
   if (!cursor.Holds(';')) note("world code not closed by \";\": every world");
-  section.worldCode =
-      text::TrimView(races::CutFieldView(cursor.Before(';'), 3, "world code", note));
+  section.worldCode = text::TrimView(text::CutFieldView(cursor.Before(';'), 3, "world code", note));
   return section;
 }
 
@@ -28,7 +27,7 @@ std::vector<Mythos> ParseMythoi(const std::string& content, text::Diagnostics* d
   while (auto raw = reader.NextView()) {
     const std::string_view line = text::TrimView(text::StripCommentView(*raw));
     if (line.empty()) continue;
-    const races::LineNotes note(reader);
+    const text::LineNotes note(reader);
     if (line.find(';') != std::string_view::npos) {
       if (reader.AtEnd()) {
         note("header on the last line: not read");
@@ -38,7 +37,7 @@ std::vector<Mythos> ParseMythoi(const std::string& content, text::Diagnostics* d
     } else if (sections.empty()) {
       note("weapon before the first header: skipped");
     } else {
-      sections.back().weapons.push_back(races::CutField(line, 25, "weapon", note));
+      sections.back().weapons.push_back(text::CutField(line, 25, "weapon", note));
     }
   }
   return sections;

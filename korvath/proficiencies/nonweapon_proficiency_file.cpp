@@ -1,27 +1,27 @@
 #include "korvath/proficiencies/nonweapon_proficiency_file.h"
 
+#include "common/text/line_fields.h"
 #include "common/text/trim.h"
 #include "korvath/proficiencies/line_records.h"
 #include "korvath/proficiencies/single_digit.h"
-#include "korvath/races/line_fields.h"
 
 namespace proficiencies {
 namespace {
 
 // The text up to the next ";" after any blanks.
-std::string_view FieldAfterBlanks(races::FieldCursor& cursor) {
+std::string_view FieldAfterBlanks(text::FieldCursor& cursor) {
   cursor.SkipBlanks();
   return cursor.Before(';');
 }
 
 std::optional<NonweaponProficiencyLine> ParseLine(std::string_view line,
-                                                  const races::LineNotes& note) {
-  races::FieldCursor cursor(line);
+                                                  const text::LineNotes& note) {
+  text::FieldCursor cursor(line);
   NonweaponProficiencyLine entry;
-  entry.proficiency.name = races::CutField(cursor.Before(';'), 25, "name", note);
+  entry.proficiency.name = text::CutField(cursor.Before(';'), 25, "name", note);
   entry.worlds =
-      text::TrimRightView(races::CutFieldView(FieldAfterBlanks(cursor), 5, "world codes", note));
-  entry.classGroups = races::CutField(FieldAfterBlanks(cursor), 40, "class groups", note);
+      text::TrimRightView(text::CutFieldView(FieldAfterBlanks(cursor), 5, "world codes", note));
+  entry.classGroups = text::CutField(FieldAfterBlanks(cursor), 40, "class groups", note);
   cursor.SkipBlanks();
   const auto cost = SingleDigit(cursor.Take());
   if (!cost) {
@@ -31,7 +31,7 @@ std::optional<NonweaponProficiencyLine> ParseLine(std::string_view line,
   entry.proficiency.cost = static_cast<std::uint8_t>(*cost);
   cursor.SkipBlanks();
   // The check follows the digit directly; it runs to the end of the line.
-  entry.proficiency.checkText = races::CutField(cursor.Rest(), 10, "check", note);
+  entry.proficiency.checkText = text::CutField(cursor.Rest(), 10, "check", note);
   return entry;
 }
 

@@ -1,8 +1,8 @@
 #include "korvath/proficiencies/weapon_group_file.h"
 
+#include "common/text/line_fields.h"
 #include "common/text/line_reader.h"
 #include "common/text/trim.h"
-#include "korvath/races/line_fields.h"
 
 namespace proficiencies {
 
@@ -16,16 +16,16 @@ std::vector<WeaponGroup> ParseWeaponGroups(const std::string& content,
   while (auto raw = reader.NextView()) {
     const std::string_view line = text::RecordStartView(*raw);
     if (line.empty()) continue;
-    const races::LineNotes note(reader);
+    const text::LineNotes note(reader);
     const std::size_t separator = line.find(';');
     if (separator != std::string_view::npos) {
       groups.push_back(
-          {races::CutField(line.substr(0, separator), kNameLength, "group name", note), {}});
+          {text::CutField(line.substr(0, separator), kNameLength, "group name", note), {}});
     } else if (groups.empty()) {
       note("member before the first group line: skipped");
     } else {
       // Taken as it stands: blanks before a comment stay part of the name.
-      groups.back().members.push_back(races::CutField(line, kNameLength, "member", note));
+      groups.back().members.push_back(text::CutField(line, kNameLength, "member", note));
     }
   }
   return groups;

@@ -1,15 +1,15 @@
 #include "korvath/proficiencies/weapon_proficiency_file.h"
 
+#include "common/text/line_fields.h"
 #include "common/text/trim.h"
 #include "korvath/proficiencies/line_records.h"
 #include "korvath/proficiencies/single_digit.h"
-#include "korvath/races/line_fields.h"
 
 namespace proficiencies {
 namespace {
 
 // One character after any blanks; then blanks and the field's closing character are passed.
-char CharacterField(races::FieldCursor& cursor) {
+char CharacterField(text::FieldCursor& cursor) {
   cursor.SkipBlanks();
   const char value = cursor.Take();
   cursor.SkipBlanks();
@@ -18,16 +18,15 @@ char CharacterField(races::FieldCursor& cursor) {
 }
 
 // The proficiency of the line; none when a cost is not a single digit.
-std::optional<WeaponProficiencyLine> ParseLine(std::string_view line,
-                                               const races::LineNotes& note) {
-  races::FieldCursor cursor(line);
+std::optional<WeaponProficiencyLine> ParseLine(std::string_view line, const text::LineNotes& note) {
+  text::FieldCursor cursor(line);
   WeaponProficiencyLine entry;
-  entry.proficiency.name = races::CutField(cursor.Before(';'), 25, "name", note);
+  entry.proficiency.name = text::CutField(cursor.Before(';'), 25, "name", note);
   entry.proficiency.size = CharacterField(cursor);
   entry.worlds =
-      text::TrimRightView(races::CutFieldView(cursor.Before(';'), 5, "world codes", note));
+      text::TrimRightView(text::CutFieldView(cursor.Before(';'), 5, "world codes", note));
   cursor.SkipBlanks();
-  entry.classGroups = races::CutField(cursor.Before(';'), 40, "class groups", note);
+  entry.classGroups = text::CutField(cursor.Before(';'), 40, "class groups", note);
   const auto cost = SingleDigit(CharacterField(cursor));
   const auto extraCost = SingleDigit(cursor.Take());
   if (!cost || !extraCost) {

@@ -1,6 +1,6 @@
 #include "korvath/races/race_file.h"
 
-#include "korvath/races/line_fields.h"
+#include "common/text/line_fields.h"
 #include "korvath/races/race_lines.h"
 #include "korvath/races/record_lines.h"
 
@@ -14,10 +14,10 @@ bool ReadRaceScores(text::LineReader& reader, RaceEntry& race) {
   race.description = std::move(*description);
   auto limits = reader.NextView();
   if (!limits) return false;
-  ParseAttributeLimits(*limits, race, LineNotes(reader));
+  ParseAttributeLimits(*limits, race, text::LineNotes(reader));
   auto adjustments = reader.NextView();
   if (!adjustments) return false;
-  ParseAdjustments(*adjustments, race, LineNotes(reader));
+  ParseAdjustments(*adjustments, race, text::LineNotes(reader));
   return true;
 }
 
@@ -26,14 +26,14 @@ bool ReadRaceScores(text::LineReader& reader, RaceEntry& race) {
 bool ReadRaceClasses(text::LineReader& reader, RaceEntry& race,
                      std::vector<std::string_view>& lines) {
   if (!ReadLineViewsThrough(reader, ';', lines)) return false;
-  race.classLimits = ParseClassLimits(lines, LineNotes(reader, lines.size()));
+  race.classLimits = ParseClassLimits(lines, text::LineNotes(reader, lines.size()));
   if (!ReadLineViewsThrough(reader, '.', lines)) return false;
-  race.classAliases = ParseClassAliases(lines, LineNotes(reader, lines.size()));
+  race.classAliases = ParseClassAliases(lines, text::LineNotes(reader, lines.size()));
   if (!ReadLineViewsThrough(reader, ';', lines)) return false;
-  race.classCombinations = ParseClassCombinations(lines, LineNotes(reader, lines.size()));
+  race.classCombinations = ParseClassCombinations(lines, text::LineNotes(reader, lines.size()));
   auto thieving = reader.NextView();
   if (!thieving) return false;
-  race.thievingAdjustment = ParseThievingAdjustments(*thieving, LineNotes(reader));
+  race.thievingAdjustment = ParseThievingAdjustments(*thieving, text::LineNotes(reader));
   return true;
 }
 
@@ -44,7 +44,7 @@ std::vector<RaceFileEntry> ParseRaces(const std::string& content, text::Diagnost
   std::vector<RaceFileEntry> races;
   std::vector<std::string_view> lines;
   while (auto headerLine = NextHeaderView(reader)) {
-    RaceHeader header = ParseRaceHeader(*headerLine, LineNotes(reader));
+    RaceHeader header = ParseRaceHeader(*headerLine, text::LineNotes(reader));
     RaceFileEntry entry;
     entry.race.name = header.name;
     entry.race.size = header.size;

@@ -21,14 +21,14 @@ constexpr std::array<std::string_view, 6> kAttributeNames = {
 // ",", every item ends with ",", leading blanks are skipped.
 template <typename ItemFunction>
 void ForEachCommaItem(std::string_view line, ItemFunction item) {
-  ForEachItem(line, ',', ';', [&](std::string_view raw) { item(text::TrimLeftView(raw)); });
+  text::ForEachItem(line, ',', ';', [&](std::string_view raw) { item(text::TrimLeftView(raw)); });
 }
 
 // The level limit: at most two characters after the "(", cut before a ")".
-std::uint8_t LevelLimit(std::string_view afterParenthesis, const LineNotes& note) {
+std::uint8_t LevelLimit(std::string_view afterParenthesis, const text::LineNotes& note) {
   std::string_view digits = afterParenthesis.substr(0, 2);
   digits = digits.substr(0, digits.find(')'));
-  const std::int32_t limit = NumberOr(digits, kNoLevelLimit, "level limit", note);
+  const std::int32_t limit = text::NumberOr(digits, kNoLevelLimit, "level limit", note);
   if (limit < 0 || limit > 255) {
     note("level limit " + std::to_string(limit) + " out of range: 20 taken");
     return kNoLevelLimit;
@@ -36,14 +36,14 @@ std::uint8_t LevelLimit(std::string_view afterParenthesis, const LineNotes& note
   return static_cast<std::uint8_t>(limit);
 }
 
-RaceClass ParseClassItem(std::string_view rawItem, const LineNotes& note) {
-  const std::string_view item = CutFieldView(rawItem, kNameLength, "class item", note);
+RaceClass ParseClassItem(std::string_view rawItem, const text::LineNotes& note) {
+  const std::string_view item = text::CutFieldView(rawItem, kNameLength, "class item", note);
   const std::size_t open = item.find('(');
   if (open == std::string_view::npos) return {std::string(item), kNoLevelLimit};
   return {std::string(item.substr(0, open)), LevelLimit(item.substr(open + 1), note)};
 }
 
-ClassAlias ParseAliasItem(std::string_view rawItem, const LineNotes& note) {
+ClassAlias ParseAliasItem(std::string_view rawItem, const text::LineNotes& note) {
   const std::string_view item = text::TrimLeftView(rawItem);
   const std::size_t equals = item.find('=');
   if (equals == std::string_view::npos) {
@@ -51,25 +51,25 @@ ClassAlias ParseAliasItem(std::string_view rawItem, const LineNotes& note) {
     return {};
   }
   return {std::string(text::TrimRightView(
-              CutFieldView(item.substr(0, equals), kAliasLength, "alias", note))),
-          CutField(item.substr(equals + 1), kTextLength, "alias members", note)};
+              text::CutFieldView(item.substr(0, equals), kAliasLength, "alias", note))),
+          text::CutField(item.substr(equals + 1), kTextLength, "alias members", note)};
 }
 
 }  // namespace
 
-RaceHeader ParseRaceHeader(std::string_view line, const LineNotes& note) {
-  FieldCursor cursor(line);
+RaceHeader ParseRaceHeader(std::string_view line, const text::LineNotes& note) {
+  text::FieldCursor cursor(line);
   RaceHeader header;
-  header.name = CutField(cursor.Before(';'), kNameLength, "race name", note);
+  header.name = text::CutField(cursor.Before(';'), kNameLength, "race name", note);
   cursor.SkipBlanks();
   header.size = cursor.Take();
   cursor.SkipBlanks();
   cursor.Take();
-  header.worlds = CutField(cursor.Before(';'), kWorldsLength, "world list", note);
+  header.worlds = text::CutField(cursor.Before(';'), kWorldsLength, "world list", note);
   return header;
 }
 
-void ParseAttributeLimits(std::string_view line, RaceEntry& race, const LineNotes& note) {
+void ParseAttributeLimits(std::string_view line, RaceEntry& race, const text::LineNotes& note) {
   // The line's ";" counts as the "," that closes the last maximum; without one a "," is
   // supposed at the end.
   const std::size_t semicolon = line.find(';');
@@ -79,33 +79,34 @@ void ParseAttributeLimits(std::string_view line, RaceEntry& race, const LineNote
     const std::string_view letter = text::TrimLeftView(line.substr(semicolon + 1));
     race.allowsExceptionalStrength = !letter.empty() && (letter[0] == 'Y' || letter[0] == 'y');
   }
-  FieldCursor cursor(line, semicolon == std::string_view::npos ? line.size() : semicolon, ',');
+  text::FieldCursor cursor(line, semicolon == std::string_view::npos ? line.size() : semicolon,
+                           ',');
   for (int i = 0; i < 6; ++i) {
     const std::string_view name = kAttributeNames[i];
-    race.attributeMinimum[i] = static_cast<std::int8_t>(
-        NumberOr(cursor.Before('/'), kDefaultMinimum, FieldName(name, " minimum"), note));
-    race.attributeMaximum[i] = static_cast<std::int8_t>(
-        NumberOr(cursor.Before(','), kDefaultMaximum, FieldName(name, " maximum"), note));
+    race.attributeMinimum[i] = static_cast<std::int8_t>(text::NumberOr(
+        cursor.Before('/'), kDefaultMinimum, text::FieldName(name, " minimum"), note));
+    race.attributeMaximum[i] = static_cast<std::int8_t>(text::NumberOr(
+        cursor.Before(','), kDefaultMaximum, text::FieldName(name, " maximum"), note));
   }
 }
 
-void ParseAdjustments(std::string_view line, RaceEntry& race, const LineNotes& note) {
+void ParseAdjustments(std::string_view line, RaceEntry& race, const text::LineNotes& note) {
   const std::size_t semicolon = line.find(';');
-  FieldCursor cursor(line.substr(0, semicolon));
+  text::FieldCursor cursor(line.substr(0, semicolon));
   for (int i = 0; i < 6; ++i) {
-    race.attributeAdjustment[i] = static_cast<std::int8_t>(SignedNumberOr(
-        cursor.BeforeOrRest(','), 0, FieldName(kAttributeNames[i], " adjustment"), note));
+    race.attributeAdjustment[i] = static_cast<std::int8_t>(text::SignedNumberOr(
+        cursor.BeforeOrRest(','), 0, text::FieldName(kAttributeNames[i], " adjustment"), note));
   }
   race.experiencePercent = 0;
   if (semicolon == std::string_view::npos) return;
   std::string_view percent = line.substr(semicolon + 1);
   if (!percent.empty()) percent.remove_suffix(1);
   race.experiencePercent =
-      static_cast<std::int16_t>(SignedNumberOr(percent, 0, "experience percentage", note));
+      static_cast<std::int16_t>(text::SignedNumberOr(percent, 0, "experience percentage", note));
 }
 
 std::vector<RaceClass> ParseClassLimits(std::span<const std::string_view> lines,
-                                        const LineNotes& note) {
+                                        const text::LineNotes& note) {
   std::vector<RaceClass> limits;
   limits.reserve(MostItems(lines, ',', ';'));
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -117,17 +118,17 @@ std::vector<RaceClass> ParseClassLimits(std::span<const std::string_view> lines,
 }
 
 std::vector<RaceClass> ParseClassLimits(const std::vector<std::string>& lines,
-                                        const LineNotes& note) {
-  return ParseClassLimits(LineViews(lines), note);
+                                        const text::LineNotes& note) {
+  return ParseClassLimits(text::LineViews(lines), note);
 }
 
 std::vector<ClassAlias> ParseClassAliases(std::span<const std::string_view> lines,
-                                          const LineNotes& note) {
+                                          const text::LineNotes& note) {
   std::vector<ClassAlias> aliases;
   aliases.reserve(MostItems(lines, ';', '.'));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     // The line's first "." counts as ";".
-    ForEachItem(lines[i], ';', '.', [&](std::string_view item) {
+    text::ForEachItem(lines[i], ';', '.', [&](std::string_view item) {
       aliases.push_back(ParseAliasItem(item, note.Line(i)));
     });
   }
@@ -137,17 +138,17 @@ std::vector<ClassAlias> ParseClassAliases(std::span<const std::string_view> line
 }
 
 std::vector<ClassAlias> ParseClassAliases(const std::vector<std::string>& lines,
-                                          const LineNotes& note) {
-  return ParseClassAliases(LineViews(lines), note);
+                                          const text::LineNotes& note) {
+  return ParseClassAliases(text::LineViews(lines), note);
 }
 
 std::vector<std::string> ParseClassCombinations(std::span<const std::string_view> lines,
-                                                const LineNotes& note) {
+                                                const text::LineNotes& note) {
   std::vector<std::string> combinations;
   combinations.reserve(MostItems(lines, ',', ';'));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     ForEachCommaItem(lines[i], [&](std::string_view item) {
-      combinations.push_back(CutField(item, kTextLength, "combination", note.Line(i)));
+      combinations.push_back(text::CutField(item, kTextLength, "combination", note.Line(i)));
     });
   }
   // A race without combinations writes a line holding only ";".
@@ -156,16 +157,17 @@ std::vector<std::string> ParseClassCombinations(std::span<const std::string_view
 }
 
 std::vector<std::string> ParseClassCombinations(const std::vector<std::string>& lines,
-                                                const LineNotes& note) {
-  return ParseClassCombinations(LineViews(lines), note);
+                                                const text::LineNotes& note) {
+  return ParseClassCombinations(text::LineViews(lines), note);
 }
 
-std::array<std::int16_t, 8> ParseThievingAdjustments(std::string_view line, const LineNotes& note) {
+std::array<std::int16_t, 8> ParseThievingAdjustments(std::string_view line,
+                                                     const text::LineNotes& note) {
   std::array<std::int16_t, 8> adjustments{};
-  FieldCursor cursor(line);
+  text::FieldCursor cursor(line);
   for (int i = 0; i < 8; ++i) {
-    adjustments[i] = static_cast<std::int16_t>(
-        SignedNumberOr(cursor.BeforeOrRest(','), 0, FieldName("thieving adjustment", i + 1), note));
+    adjustments[i] = static_cast<std::int16_t>(text::SignedNumberOr(
+        cursor.BeforeOrRest(','), 0, text::FieldName("thieving adjustment", i + 1), note));
   }
   return adjustments;
 }

@@ -1,8 +1,8 @@
-#include "korvath/races/line_fields.h"
+#include "common/text/line_fields.h"
 
 #include <gtest/gtest.h>
 
-namespace races {
+namespace text {
 namespace {
 
 TEST(FieldCursor, MissingSeparatorGivesAnEmptyFieldAndConsumesNothing) {
@@ -21,8 +21,8 @@ TEST(ItemsEndedBy, TextAfterTheLastSeparatorIsNoItem) {
 }
 
 TEST(SignedNumberOr, SignRuleAndNotes) {
-  text::Diagnostics diagnostics;
-  text::LineReader reader("line\n", text::kShortLine, "races.txt", &diagnostics);
+  Diagnostics diagnostics;
+  LineReader reader("line\n", kShortLine, "races.txt", &diagnostics);
   reader.Next();
   const LineNotes note(reader);
   EXPECT_EQ(SignedNumberOr("-3", 0, "x", note), -3);
@@ -42,4 +42,4 @@ TEST(NumbersEndedBy, ANumberWithoutItsSeparatorTakesTheFallback) {
 }
 
 }  // namespace
-}  // namespace races
+}  // namespace text

@@ -1,9 +1,9 @@
-#include "korvath/races/line_fields.h"
+#include "common/text/line_fields.h"
 
 #include "common/text/number.h"
 #include "common/text/trim.h"
 
-namespace races {
+namespace text {
 
 std::string FieldName::Text() const {
   std::string text(name_);
@@ -99,4 +99,4 @@ std::string_view CutFieldView(std::string_view text, std::size_t length, const F
   return text.substr(0, length);
 }
 
-}  // namespace races
+}  // namespace text

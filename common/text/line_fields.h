@@ -1,10 +1,12 @@
 #pragma once
-// Reading the fields of one line of races.txt or classes.txt: separators, numbers with
-// their defaults, cut texts, and notes about what was defaulted or cut.
+// Reading the fields of one line of a data file (races, classes, proficiencies, schools,
+// sources, spells): separators, numbers with their defaults, cut texts, and notes about what
+// was defaulted or cut.
 
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,7 +15,7 @@
 #include "common/text/line_reader.h"
 #include "common/text/number.h"
 
-namespace races {
+namespace text {
 
 // Where the line readers note the defaults they take and the fields they cut: the
 // diagnostics of the file (with its name and line number), or nowhere.
@@ -22,7 +24,7 @@ class LineNotes {
   LineNotes() = default;
   // Notes about the line the reader returned last or, for a block, about the first of the
   // `lineCount` lines it returned last. The reader outlives the notes.
-  explicit LineNotes(const text::LineReader& reader, std::size_t lineCount = 1)
+  explicit LineNotes(const LineReader& reader, std::size_t lineCount = 1)
       : diagnostics_(reader.diagnostics()),
         file_(&reader.fileName()),
         line_(reader.lineNumber() - static_cast<int>(lineCount) + 1) {}
@@ -39,7 +41,7 @@ class LineNotes {
   }
 
  private:
-  text::Diagnostics* diagnostics_ = nullptr;
+  Diagnostics* diagnostics_ = nullptr;
   const std::string* file_ = nullptr;
   int line_ = 0;
 };
@@ -76,15 +78,18 @@ class FieldCursor {
   template <typename Text>
   requires std::same_as<Text, std::string>
   explicit FieldCursor(Text&&) = delete;
-  // The text before the next `separator`, which is consumed with it; empty, consuming
-  // nothing, when no separator remains.
-  std::string_view Before(char separator) {
+  // The text before the next `separator`, which is consumed with it; none, consuming
+  // nothing, when no separator remains (so the rest of a line never serves as an unclosed
+  // field).
+  std::optional<std::string_view> Closed(char separator) {
     const std::size_t at = NextSeparator(separator);
-    if (at == std::string_view::npos) return {};
+    if (at == std::string_view::npos) return std::nullopt;
     const std::string_view field = text_.substr(pos_, at - pos_);
     pos_ = at + 1;
     return field;
   }
+  // The same, empty when no separator remains.
+  std::string_view Before(char separator) { return Closed(separator).value_or(std::string_view()); }
   // The text before the next `separator`, or all that remains when none does.
   std::string_view BeforeOrRest(char separator);
   // All that remains, consumed.
@@ -144,7 +149,7 @@ std::int32_t UnreadableNumber(std::string_view text, std::int32_t fallback, cons
 // two hundred numbers.
 inline std::int32_t NumberOr(std::string_view text, std::int32_t fallback, const FieldName& field,
                              const LineNotes& note) {
-  if (const auto number = text::ReadNumber(text)) return *number;
+  if (const auto number = ReadNumber(text)) return *number;
   return UnreadableNumber(text, fallback, field, note);
 }
 // A leading "+" is dropped, a leading "-" is dropped and negates the number read after it.
@@ -166,4 +171,4 @@ std::string CutField(std::string_view text, std::size_t length, const FieldName&
 std::string_view CutFieldView(std::string_view text, std::size_t length, const FieldName& field,
                               const LineNotes& note);
 
-}  // namespace races
+}  // namespace text
