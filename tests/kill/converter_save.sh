@@ -4,14 +4,12 @@
 #   tests/kill/converter_save.sh KILL_DURING_SAVE ITERATIONS CONVERTER INPUT [MAKER]
 # MAKER, another converter, first makes the input from INPUT (classconv makes the
 # second-generation class file classconv2 reads).
-set -euo pipefail
+source "$(dirname "$0")/harness.sh"
 driver=$(realpath "$1")
 iterations=$2
 converter=$(realpath "$3")
 input=$(realpath "$4")
 maker=${5:+$(realpath "$5")}
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
 if [ -n "$maker" ]; then
   "$maker" "$input" "$folder/a.txt" >/dev/null
 else

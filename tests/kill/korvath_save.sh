@@ -9,14 +9,11 @@
 # way again.
 #   tests/kill/korvath_save.sh KORVATH KILL_DURING_SAVE [ITERATIONS]
 # Another program is added the same way: a folder, a target, two key files, the command.
-set -euo pipefail
+source "$(dirname "$0")/harness.sh"
 korvath=$(realpath "$1")
 driver=$(realpath "$2")
 iterations=${3:-1000}
-here=$(cd "$(dirname "$0")" && pwd)
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp "$here/../../data/"*.txt "$folder/"
+copy_data "$folder"
 printf 'WORLD=MK\r\nMODE=PLAYER\r\nROLLING METHOD=ENTER\r\n' >"$folder/korvath.ini"
 printf 'the version before the first save\r\n' >"$folder/Thorin.MK"
 

@@ -2,14 +2,11 @@
 # The kill test of lumeric's save: a spellbook of a mage of level 7 or 9 in turn, written
 # over BOOK.TXT with /o, killed at random moments.
 #   tests/kill/lumeric_save.sh LUMERIC KILL_DURING_SAVE [ITERATIONS]
-set -euo pipefail
+source "$(dirname "$0")/harness.sh"
 lumeric=$(realpath "$1")
 driver=$(realpath "$2")
 iterations=${3:-1000}
-here=$(cd "$(dirname "$0")" && pwd)
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp "$here/../../data/"*.txt "$folder/"
+copy_data "$folder"
 printf 'the book before the first save\r\n' >"$folder/BOOK.TXT"
 
 # The first world, the sources and schools as they are, the mage level, the spell numbers

@@ -5,14 +5,12 @@
 # a complete batch writes), the user's files are unchanged; after the next complete batch
 # into the same folder no temporary file remains.
 #   tests/kill/random_batch.sh KORVATH [KILLS]
-set -euo pipefail
+source "$(dirname "$0")/harness.sh"
 korvath=$(realpath "$1")
 kills=${2:-200}
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+work=$folder
 mkdir "$work/data" "$work/start" "$work/complete" "$work/out"
-cp "$here/../../data/"*.txt "$work/data/"
+copy_data "$work/data"
 # The user's files: a sheet under a name the batch would take, a note, and the temporary
 # file of a save of another kind.
 printf 'my own character\r\n' >"$work/start/Aldric.MK"
