@@ -13,8 +13,9 @@
 #include "common/screen/keyboard.h"
 #include "common/testing/harness.h"
 #include "common/text/text_file_form.h"
-#include "korvath/commands/shared/data_set.h"
 #include "korvath/commands/random/random_character.h"
+#include "korvath/commands/random/random_test_sample.h"
+#include "korvath/commands/shared/data_set.h"
 #include "korvath/sheet/character_sheet.h"
 #include "korvath/sheet/save_rules.h"
 #include "korvath/shell/main_loop.h"
@@ -103,26 +104,6 @@ std::string FirstDifference(const std::string& got, const std::string& expected)
   return "got \"" + line(got) + "\", saved \"" + line(expected) + "\"";
 }
 
-const batch::DataSet& ShippedData() {
-  static const batch::LoadedDataSet loaded = batch::LoadDataSet(files::FileRoot(KORVATH_DATA_DIR));
-  EXPECT_EQ(loaded.error, "");
-  return loaded.data;
-}
-
-batch::RandomOptions OptionsOf(int n) {
-  batch::RandomOptions options;
-  const std::size_t worlds = ShippedData().worlds.size();
-  options.worldCode = ShippedData().worlds[n % worlds].code;
-  options.mode = (n / worlds) % 2 == 0 ? 'P' : 'D';
-  const int level = 1 + n % 15;
-  if (options.mode == 'D') {
-    options.level = level;
-  } else {
-    options.experience = 1000 * (1 << (level - 1));
-  }
-  return options;
-}
-
 struct SheetForm {
   const char* settings;
   bool longSheet;
@@ -143,8 +124,8 @@ TEST(RaiseRoundTrip, ARaiseWithTheSheetsExperienceSavesTheSameBytes) {
   random_source::RandomSource random(1999);
   const int count = CharacterCount();
   for (int n = 0; n < count; ++n) {
-    const batch::RandomCharacter made =
-        batch::MakeRandomCharacter(ShippedData(), OptionsOf(n), random);
+    const batch::RandomCharacter made = batch::MakeRandomCharacter(
+        batch::sample::ShippedData(), batch::sample::SampleOptions(n), random);
     ASSERT_EQ(made.error, "") << "character " << n;
     const Character& c = made.character;
     const SheetForm& form = kForms[n % std::size(kForms)];

@@ -7,9 +7,10 @@
 
 #include "common/random/random_source.h"
 #include "common/text/text_file_form.h"
-#include "korvath/commands/shared/sheet_character.h"
-#include "korvath/commands/shared/data_set.h"
 #include "korvath/commands/random/random_character.h"
+#include "korvath/commands/random/random_test_sample.h"
+#include "korvath/commands/shared/data_set.h"
+#include "korvath/commands/shared/sheet_character.h"
 #include "korvath/html_sheet/html_sheet.h"
 #include "korvath/sheet/character_sheet.h"
 
@@ -20,31 +21,9 @@ using character::Character;
 
 constexpr int kCharacters = 1000;
 
-const batch::DataSet& ShippedData() {
-  static const batch::LoadedDataSet loaded = batch::LoadDataSet(files::FileRoot(KORVATH_DATA_DIR));
-  EXPECT_EQ(loaded.error, "");
-  return loaded.data;
-}
-
-// The n-th character: the worlds, the modes and the levels 1 to 15 in turn, every class at
-// the level in Dungeon Master mode, the experience of that level split over the classes in
-// Player mode.
-batch::RandomOptions OptionsOf(int n) {
-  batch::RandomOptions options;
-  const batch::DataSet& data = ShippedData();
-  options.worldCode = data.worlds[n % data.worlds.size()].code;
-  options.mode = (n / data.worlds.size()) % 2 == 0 ? 'P' : 'D';
-  const int level = 1 + n % 15;
-  if (options.mode == 'D') {
-    options.level = level;
-  } else {
-    options.experience = 2000 * (1 << (level - 1)) / 2;
-  }
-  return options;
-}
-
 std::string PageOfSheet(const std::string& sheet, const std::string& label) {
-  const commands::SheetCharacter read = commands::CharacterOfSheet(sheet, "SHEET.MK", ShippedData());
+  const commands::SheetCharacter read =
+      commands::CharacterOfSheet(sheet, "SHEET.MK", batch::sample::ShippedData());
   if (const std::string* error = std::get_if<std::string>(&read)) {
     ADD_FAILURE() << label << ": " << *error;
     return {};
@@ -57,8 +36,8 @@ TEST(SheetRoundTrip, EverySavedFormGivesThePageOfTheCharacter) {
   int differing = 0;
   int made = 0;
   for (int n = 0; n < kCharacters; ++n) {
-    const batch::RandomCharacter drawn =
-        batch::MakeRandomCharacter(ShippedData(), OptionsOf(n), random);
+    const batch::RandomCharacter drawn = batch::MakeRandomCharacter(
+        batch::sample::ShippedData(), batch::sample::SampleOptions(n), random);
     ASSERT_EQ(drawn.error, "") << "character " << n;
     ++made;
     const Character& c = drawn.character;
@@ -89,7 +68,8 @@ TEST(SheetRoundTrip, AClericFighterKeepsTheFightersWeapons) {
     options.classNames = {"Cleric", "Fighter"};
     options.level = 4;
     random_source::RandomSource random(seed);
-    const batch::RandomCharacter made = batch::MakeRandomCharacter(ShippedData(), options, random);
+    const batch::RandomCharacter made =
+        batch::MakeRandomCharacter(batch::sample::ShippedData(), options, random);
     ASSERT_EQ(made.error, "");
     EXPECT_EQ(PageOfSheet(sheet::CharacterSheet(made.character, true), "seed"),
               html_sheet::HtmlSheet(made.character))

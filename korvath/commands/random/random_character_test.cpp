@@ -9,6 +9,7 @@
 #include "common/spells/spell_counts.h"
 #include "korvath/alignment/alignment_rules.h"
 #include "korvath/classes/class_combination.h"
+#include "korvath/commands/random/random_test_sample.h"
 #include "korvath/derivation/levels.h"
 #include "korvath/derivation/proficiency_slots.h"
 #include "korvath/races/race_rules.h"
@@ -19,12 +20,7 @@ namespace batch {
 namespace {
 
 using character::Character;
-
-const DataSet& ShippedData() {
-  static const LoadedDataSet loaded = LoadDataSet(files::FileRoot(KORVATH_DATA_DIR));
-  EXPECT_EQ(loaded.error, "");
-  return loaded.data;
-}
+using sample::ShippedData;
 
 std::vector<std::string> ClassNames(const Character& c) {
   std::vector<std::string> names;
