@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/files/file_identity.h"
 #include "common/random/random_source.h"
 #include "korvath/commands/raise/raised_sheet.h"
 #include "korvath/commands/shared/data_set.h"
@@ -20,9 +21,10 @@ namespace fs = std::filesystem;
 // link); none. Raising one file twice would award its experience twice.
 std::optional<std::string> EarlierSameFile(const std::vector<std::string>& earlier,
                                            const std::string& path) {
+  const std::optional<files::FileIdentity> identity = files::IdentityOf(path);
+  if (!identity) return std::nullopt;
   for (const std::string& other : earlier) {
-    std::error_code error;
-    if (fs::equivalent(other, path, error)) return other;
+    if (files::IsSameFile(other, *identity)) return other;
   }
   return std::nullopt;
 }

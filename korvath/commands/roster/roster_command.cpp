@@ -1,10 +1,10 @@
 #include "korvath/commands/roster/roster_command.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 #include <variant>
 
+#include "common/files/file_identity.h"
+#include "common/files/output_file.h"
 #include "korvath/commands/roster/roster_csv.h"
 #include "korvath/commands/roster/roster_page.h"
 #include "korvath/commands/shared/data_set.h"
@@ -13,8 +13,6 @@
 
 namespace roster {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The character of one sheet, or none after naming the sheet and the reason on `err`.
 std::optional<character::Character> ReadCharacter(const std::string& path,
@@ -34,9 +32,10 @@ std::optional<character::Character> ReadCharacter(const std::string& path,
 
 // The sheet that is the output file itself (the same device and inode); none.
 std::optional<std::string> SheetThatIsOut(const RosterOptions& options) {
+  if (files::IsStandardOutput(options.out)) return std::nullopt;
   for (const std::string& sheet : options.sheets) {
-    std::error_code error;
-    if (fs::equivalent(sheet, options.out, error)) return sheet;
+    const std::optional<files::FileIdentity> identity = files::IdentityOf(sheet);
+    if (identity && files::IsSameFile(options.out, *identity)) return sheet;
   }
   return std::nullopt;
 }
@@ -62,16 +61,16 @@ int RunRoster(const RosterOptions& options, const files::FileRoot& data, std::os
     err << "korvath: no sheet could be read; " << options.out << " not written\n";
     return 1;
   }
-  const batch::PlacedFile placed = batch::Placed(options.out);
   const std::string failure =
-      files::FileRoot(placed.folder)
-          .WriteFileAtomically(placed.name, options.csv ? RosterCsv(party) : RosterPage(party));
+      files::WriteOutputFile(options.out, options.csv ? RosterCsv(party) : RosterPage(party));
   if (!failure.empty()) {
     err << "korvath: cannot write " << options.out << ": " << failure << "\n";
     return 1;
   }
-  out << "written: " << options.out << " (" << party.size()
-      << (party.size() == 1 ? " character)" : " characters)") << "\n";
+  if (!files::IsStandardOutput(options.out)) {
+    out << "written: " << options.out << " (" << party.size()
+        << (party.size() == 1 ? " character)" : " characters)") << "\n";
+  }
   return party.size() == options.sheets.size() ? 0 : 1;
 }
 

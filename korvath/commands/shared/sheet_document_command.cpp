@@ -7,6 +7,7 @@
 #include "common/files/output_file.h"
 #include "korvath/commands/shared/data_set.h"
 #include "korvath/commands/shared/sheet_character.h"
+#include "korvath/commands/shared/sheet_file.h"
 #include "korvath/commands/shared/sheet_options.h"
 
 namespace commands {
@@ -18,29 +19,13 @@ SheetDocumentResult Failed(int exitCode, std::string message) {
   return {exitCode, std::move(message)};
 }
 
-// The sheet's bytes and which file it is, or why there are none.
-std::variant<files::FileReading, SheetDocumentResult> ReadSheet(const std::string& sheetPath) {
-  const fs::path whole(sheetPath);
-  const fs::path folder = whole.parent_path();
-  try {
-    files::FileReading reading =
-        files::FileRoot(folder.empty() ? fs::path(".") : folder).Read(whole.filename().string());
-    if (reading.content) return reading;
-    if (!reading.refusal.empty()) return Failed(1, sheetPath + ": " + reading.refusal);
-    return Failed(1, sheetPath + ": no such file");
-  } catch (const files::FileError& readError) {
-    return Failed(1, readError.what());
-  }
-}
-
 }  // namespace
 
 SheetDocumentResult WriteSheetDocument(const files::FileRoot& data, const std::string& sheetPath,
                                        const std::optional<std::string>& outPath,
                                        const SheetDocument& document) {
-  std::variant<files::FileReading, SheetDocumentResult> sheet = ReadSheet(sheetPath);
-  if (SheetDocumentResult* failed = std::get_if<SheetDocumentResult>(&sheet)) return *failed;
-  const files::FileReading& read = std::get<files::FileReading>(sheet);
+  const batch::SheetFileRead read = batch::ReadSheetFile(sheetPath);
+  if (!read.bytes) return Failed(1, read.error);
   const fs::path sheetFile(sheetPath);
   const std::string documentPath =
       outPath
@@ -52,7 +37,7 @@ SheetDocumentResult WriteSheetDocument(const files::FileRoot& data, const std::s
   }
   const batch::LoadedDataSet loaded = batch::LoadDataSet(data, batch::DataUse::kSavedSheet);
   if (!loaded.error.empty()) return Failed(2, loaded.error);
-  SheetCharacter made = CharacterOfSheet(*read.content, sheetPath, loaded.data);
+  SheetCharacter made = CharacterOfSheet(*read.bytes, sheetPath, loaded.data);
   if (const std::string* problem = std::get_if<std::string>(&made)) return Failed(1, *problem);
   const std::string reason =
       files::WriteOutputFile(documentPath, document.content(std::get<character::Character>(made)));
