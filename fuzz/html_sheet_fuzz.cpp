@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/text/trim.h"
 #include "korvath/character/character.h"
 #include "korvath/html_sheet/html_sheet.h"
 #include "korvath/html_sheet/html_text.h"
@@ -34,12 +35,13 @@ std::size_t Tags(const std::string& html) {
   return static_cast<std::size_t>(std::count(html.begin(), html.end(), '<'));
 }
 
-character::Character WithEmptyTexts(character::Character c) {
-  c.name = c.alignment = c.world.name = c.race->name = "";
-  c.race->description = {""};
-  c.classes[0].name = c.weaponProficiencies[0].name = "";
-  c.nonweaponProficiencies[0].name = c.nonweaponProficiencies[0].checkText = "";
-  c.spells[0].name = c.spells[0].sourceText = "";
+// The character with every text replaced by `text`.
+character::Character WithTexts(character::Character c, const std::string& text) {
+  c.name = c.alignment = c.world.name = c.race->name = text;
+  c.race->description = {text};
+  c.classes[0].name = c.weaponProficiencies[0].name = text;
+  c.nonweaponProficiencies[0].name = c.nonweaponProficiencies[0].checkText = text;
+  c.spells[0].name = c.spells[0].sourceText = text;
   return c;
 }
 
@@ -64,9 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   c.nonweaponProficiencies[0].name = c.nonweaponProficiencies[0].checkText = bytes;
   c.spells.resize(1);
   c.spells[0].name = c.spells[0].sourceText = bytes;
-  // The texts are escaped, so the page holds exactly as many tags as with empty texts (the
-  // same character otherwise, so that count is made once).
-  static const std::size_t kEmptyPageTags = Tags(html_sheet::HtmlSheet(WithEmptyTexts(c)));
-  if (Tags(html_sheet::HtmlSheet(c)) != kEmptyPageTags) __builtin_trap();
+  // The texts are escaped, so the page holds exactly as many tags as with a plain text in
+  // their place (a blank one leaves out what only a text fills, as a notes paragraph, which
+  // is made of the trimmed description); the character is the same otherwise, so each count
+  // is made once.
+  static const std::size_t kEmptyTextTags = Tags(html_sheet::HtmlSheet(WithTexts(c, "")));
+  static const std::size_t kPlainTextTags = Tags(html_sheet::HtmlSheet(WithTexts(c, "x")));
+  const std::size_t expected = text::Trim(bytes).empty() ? kEmptyTextTags : kPlainTextTags;
+  if (Tags(html_sheet::HtmlSheet(c)) != expected) __builtin_trap();
   return 0;
 }
