@@ -2,14 +2,13 @@
 // For the roster's tests: a party of eight made as --random makes characters, saved as sheets
 // with their JSON documents in a folder that holds the shipped data set.
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/testing/harness.h"
-#include "korvath/commands/random/random_character.h"
 #include "korvath/character_json/character_json.h"
+#include "korvath/commands/random/random_character.h"
 #include "korvath/commands/shared/data_set.h"
 #include "korvath/sheet/character_sheet.h"
 #include "korvath/sheet/save_rules.h"
@@ -20,21 +19,6 @@ struct SavedMember {
   std::string sheet;  // the path of its character file
   std::string json;   // the path of its JSON document
 };
-
-// The classes in the order of classes.txt, the order a loaded sheet's classes take.
-inline void InCatalogueOrder(std::vector<classes::ClassEntry>& chosen, const batch::DataSet& data,
-                             const std::string& worldCode) {
-  const auto line = [&](const classes::ClassEntry& entry) {
-    for (const classes::ClassFileEntry& record : data.classes) {
-      const bool admitted =
-          record.worlds.empty() || record.worlds.find(worldCode) != std::string::npos;
-      if (record.entry.name == entry.name && admitted) return record.line;
-    }
-    return 0;
-  };
-  std::stable_sort(chosen.begin(), chosen.end(),
-                   [&](const auto& a, const auto& b) { return line(a) < line(b); });
-}
 
 // Eight characters of every world at levels 1 to 8, their classes at random; two of the
 // names hold what CSV must quote and a character CP437 has beyond ASCII.
@@ -62,13 +46,12 @@ inline std::vector<SavedMember> SaveParty(const testing_support::TempFolder& fol
     random_source::RandomSource random(100 + k);
     batch::RandomCharacter made = batch::MakeRandomCharacter(data, options, random);
     made.character.name = names[k];
-    InCatalogueOrder(made.character.classes, data, made.character.world.code);
     const std::string file =
         sheet::DefaultFileName(std::to_string(k) + made.character.name, made.character.world.code);
     folder.Write(file, sheet::CharacterSheet(made.character, true));
     folder.Write(character_json::JsonFileName(file), character_json::CharacterJson(made.character));
-    party.push_back(
-        {(folder.path() / file).string(), (folder.path() / character_json::JsonFileName(file)).string()});
+    party.push_back({(folder.path() / file).string(),
+                     (folder.path() / character_json::JsonFileName(file)).string()});
   }
   return party;
 }
