@@ -6,9 +6,8 @@
 
 #include "common/testing/harness.h"
 #include "korvath/commands/check/check_options.h"
-#include "korvath/commands/html/html_options.h"
-#include "korvath/commands/json/json_options.h"
 #include "korvath/commands/play/play_options.h"
+#include "korvath/commands/shared/sheet_options.h"
 
 namespace commands {
 namespace {
@@ -37,26 +36,26 @@ TEST(CheckOptions, AnOptionalFolderAndNothingElse) {
 }
 
 TEST(HtmlOptions, ASheetAndAnOptionalOutInEitherOrder) {
-  const html_command::HtmlOptions beside = html_command::ParseHtmlOptions({"--html", "TAMSIN.MK"});
+  const SheetOptions beside = ParseSheetOptions({"--html", "TAMSIN.MK"}, "--html");
   EXPECT_EQ(beside.sheet, "TAMSIN.MK");
   EXPECT_EQ(beside.out, std::nullopt);
   EXPECT_TRUE(beside.error.empty());
-  const html_command::HtmlOptions out =
-      html_command::ParseHtmlOptions({"--out", "page.html", "--html", "sheets/A.MK"});
+  const SheetOptions out =
+      ParseSheetOptions({"--out", "page.html", "--html", "sheets/A.MK"}, "--html");
   EXPECT_EQ(out.sheet, "sheets/A.MK");
   EXPECT_EQ(out.out, "page.html");
   EXPECT_TRUE(out.error.empty());
-  EXPECT_EQ(html_command::ParseHtmlOptions({"--html", "A.MK", "--out", "-"}).out, "-");
+  EXPECT_EQ(ParseSheetOptions({"--html", "A.MK", "--out", "-"}, "--html").out, "-");
   EXPECT_NE(UsageText().find("--html SHEET [--out FILE]"), std::string::npos);
 }
 
 TEST(JsonOptions, ASheetAndAnOptionalOutInEitherOrder) {
-  const json_command::JsonOptions out =
-      json_command::ParseJsonOptions({"--out", "a.json", "--json", "sheets/A.MK", "--seed", "3"});
+  const SheetOptions out =
+      ParseSheetOptions({"--out", "a.json", "--json", "sheets/A.MK", "--seed", "3"}, "--json");
   EXPECT_EQ(out.sheet, "sheets/A.MK");
   EXPECT_EQ(out.out, "a.json");
   EXPECT_TRUE(out.error.empty());
-  EXPECT_EQ(json_command::ParseJsonOptions({"--json", "A.MK"}).out, std::nullopt);
+  EXPECT_EQ(ParseSheetOptions({"--json", "A.MK"}, "--json").out, std::nullopt);
   EXPECT_NE(UsageText().find("--json SHEET [--out FILE]"), std::string::npos);
 }
 
